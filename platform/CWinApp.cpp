@@ -1,0 +1,55 @@
+// The application object and its profile.
+#include "platform/CWinApp.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+std::string ProgramBaseName() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("tarnwick") : exe.stem().string();
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const std::string& appName)
+    : m_strAppName(appName.empty() ? ProgramBaseName() : appName) {
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this) {
+        g_pApp = nullptr;
+    }
+}
+
+void CWinApp::SetRegistryKey(const std::string& company) {
+    m_profile.UseCompanyKey(company, m_strAppName);
+}
+
+std::string CWinApp::GetProfileString(const std::string& section, const std::string& entry,
+                                      const std::string& defaultValue) const {
+    return m_profile.GetString(section, entry, defaultValue);
+}
+
+int CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
+                           int defaultValue) const {
+    return m_profile.GetInt(section, entry, defaultValue);
+}
+
+bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& value) {
+    return m_profile.WriteString(section, entry, value);
+}
+
+bool CWinApp::WriteProfileInt(const std::string& section, const std::string& entry, int value) {
+    return m_profile.WriteInt(section, entry, value);
+}
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
