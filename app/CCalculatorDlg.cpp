@@ -1,9 +1,12 @@
 // Construction and destruction of the main dialog's state.
 #include "app/CCalculatorDlg.h"
 
+#include "app/CalculationProgress.h"
+
 #include "chem/AbbreviationTable.h"
 #include "chem/ElementTables.h"
 #include "platform/CWinApp.h"
+#include "res/DialogTemplates.h"
 #include "res/resource.h"
 
 namespace {
@@ -14,7 +17,8 @@ constexpr const char* kLimitKey = "IntenLimit";
 
 }  // namespace
 
-CCalculatorDlg::CCalculatorDlg(CDialog* pParent) : CDialog(IDD_CALCULATOR, pParent) {
+CCalculatorDlg::CCalculatorDlg(CDialog* pParent) : CDialog(g_dlgCalculator, pParent) {
+    m_hIcon = IDR_MAINFRAME;
     m_nElements = kElementCount;
     m_nIsotopes = kIsotopeCount;
     m_nAbbreviations = kAbbreviationCount;

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/CSortListCtrl.h"
 #include "chem/Composition.h"
 #include "chem/FormulaToken.h"
+#include "chem/MassSummary.h"
 #include "platform/CDialog.h"
 #include "platform/CListBox.h"
+#include "platform/CMetaFileDC.h"
+#include "platform/CPrinterDC.h"
 #include "platform/WinTypes.h"
+
+class CalculationProgress;
+class PatternProgress;
 
 class CCalculatorDlg : public CDialog {
 public:
@@ -19,6 +26,21 @@ public:
     explicit CCalculatorDlg(CDialog* pParent = nullptr);
     // Stores the formula and limit as the members stand.
     ~CCalculatorDlg() override;
+
+    // Calculate (app/Calculate.cpp)
+    void OnCalculate();
+
+    // The window (app/MainWindow.cpp)
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id) override;
+    void OnSysCommand(unsigned id, long param) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnPaint() override;
+    void OnAbout();
+
+    // The result list's columns (app/controls/ResultList.cpp)
+    void InitResultList();
 
     // Element and isotope tables (chem/ElementLookup.cpp)
     int FindElement(const char* pszSymbol) const;
@@ -29,7 +51,7 @@ public:
     void ExpandBrackets();
     void ExpandHydrate();
 
-    // Element list (chem/ElementList.cpp)
+    // Element list (chem/ElementList.cpp, chem/AbbreviationSubstitution.cpp)
     void ClearTokens();
     void TokenizeFormula(const std::string& text);
     void ExpandGroup(const std::string& text, std::int64_t multiplier);
@@ -43,7 +65,30 @@ public:
     void AddCompositionEntry(int nElement, int nCount);
 
     // Masses (chem/Masses.cpp)
+    MassSummary ComputeMasses() const;
     void ShowMasses();
+
+    // Isotope pattern (isotope/ComputeIsotopePattern.cpp)
+    void ComputeIsotopePattern();
+
+    // Spectrum drawing, copy and print (spectrum/)
+    // The stick spectrum inside m_rcSpectrum, for the paint handler (spectrum/PaintSpectrum.cpp).
+    void PaintSpectrum(CDC* pDC);
+    // The whole page on any device, measured on its attribute side (spectrum/DrawSpectrum.cpp).
+    void DrawSpectrum(CDC* pDC);
+    // Copy Spec and Print, and their parts that tarnwick-cli shares (spectrum/CopyAndPrint.cpp).
+    void OnCopySpec();
+    void OnPrint();
+    EnhancedPicture SpectrumPicture();  // the page laid out on the screen, as Copy Spec takes it
+    // Document "test" of pages 1 to nToPage; 1 when printed, 0 when the printer refused.
+    int PrintSpectrum(CPrinterDC* pPrinter, int nToPage);
+
+    // Text report and clipboard text (report/TextReport.cpp)
+    void OnCopy();
+    void OnSaveAs();
+    void WriteReport(const std::string& path);
+    std::string ClipboardText() const;
+    std::string ReportText() const;
 
     int m_bFormulaError = 0;
     Composition m_composition;
@@ -59,9 +104,18 @@ public:
     std::string m_strInputFormula;
     std::string m_strFormula;
     CListBox m_listText;
+    CSortListCtrl m_listResults;
     std::string m_strIntenLimit;
+    int m_hIcon = 0;  // the program icon's resource id
+    // Told of a long pattern computation's progress and asked whether to go on; null: none.
+    PatternProgress* m_pPatternProgress = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
+    std::unique_ptr<CalculationProgress> m_pWindowProgress;  // while the window exists
+
     void FinishToken(bool bInGroup, std::int64_t multiplier);
     void CutIntoTokens(const std::string& text, bool bInGroup, std::int64_t multiplier);
 };

@@ -16,47 +16,52 @@ std::string Format(const char* pszFormat, double value) {
 
 }  // namespace
 
-void CCalculatorDlg::ShowMasses() {
-    // The element row of each entry, or null for a symbol not in the table.
-    std::vector<const ElementEntry*> rows;
+MassSummary CCalculatorDlg::ComputeMasses() const {
+    // Each entry's element row; an entry whose symbol is not in the table counts nowhere.
+    struct Part {
+        const FormulaToken* token;
+        const ElementEntry* row;
+    };
+    std::vector<Part> parts;
     for (const auto& token : m_arrTokens) {
-        const int index = FindElement(token->m_strSymbol.c_str());
-        rows.push_back(index != 0 ? &g_elements[index - 1] : nullptr);
-    }
-
-    double mono = 0.0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i]) {
-            mono += static_cast<double>(m_arrTokens[i]->m_nCount) * rows[i]->dMonoMass;
+        if (const int index = FindElement(token->m_strSymbol.c_str()); index != 0) {
+            parts.push_back({token.get(), &g_elements[index - 1]});
         }
     }
-    const std::string monoLine = "Monoisotopic Mwt : " + Format(" %9.8f", mono);
+    MassSummary summary;
+    for (const Part& part : parts) {
+        summary.monoisotopic += static_cast<double>(part.token->m_nCount) * part.row->dMonoMass;
+    }
+    for (const Part& part : parts) {
+        summary.average += static_cast<double>(part.token->m_nCount) *
+                           static_cast<double>(part.row->fAvgMass);
+    }
+    for (const Part& part : parts) {
+        const double weight = static_cast<double>(part.token->m_nCount) *
+                              static_cast<double>(part.row->fAvgMass);
+        summary.percents.push_back(
+            {part.token->m_strSymbol,
+             summary.average != 0.0 ? weight / summary.average * 100.0 : 0.0});
+    }
+    return summary;
+}
+
+void CCalculatorDlg::ShowMasses() {
+    const MassSummary summary = ComputeMasses();
+
+    const std::string monoLine = "Monoisotopic Mwt : " + Format(" %9.8f", summary.monoisotopic);
     SetDlgItemText(IDC_MONOMASS, monoLine);
     m_listText.AddString(monoLine);
 
-    double average = 0.0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i]) {
-            average += static_cast<double>(m_arrTokens[i]->m_nCount) *
-                       static_cast<double>(rows[i]->fAvgMass);
-        }
-    }
-    const std::string averageLine = "Average Mwt        : " + Format(" %5.4f", average);
+    const std::string averageLine = "Average Mwt        : " + Format(" %5.4f", summary.average);
     SetDlgItemText(IDC_AVGMASS, averageLine);
     m_listText.AddString(averageLine);
 
     m_listText.AddString("Mass Percent      : ");
 
-    // With a weight of 0, as for (C0), every element shows 0.00 rather than 0/0.
     std::string percentLine;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) {
-            continue;
-        }
-        const double part =
-            static_cast<double>(m_arrTokens[i]->m_nCount) * static_cast<double>(rows[i]->fAvgMass);
-        const double percent = average != 0.0 ? part / average * 100.0 : 0.0;
-        percentLine += m_arrTokens[i]->m_strSymbol + Format(" %5.2f", percent) + "%,  ";
+    for (const ElementPercent& element : summary.percents) {
+        percentLine += element.symbol + Format(" %5.2f", element.percent) + "%,  ";
     }
     percentLine.erase(percentLine.find_last_not_of(", ") + 1);
     SetDlgItemText(IDC_MASSPERCENT, percentLine);

@@ -17,6 +17,10 @@ public:
         ++shown;
         return IDOK;
     }
+    bool GetSaveFileName(const SaveFileRequest&, std::string&) override { return false; }
+    bool SetClipboardText(const std::string&) override { return false; }
+    bool SetClipboardPicture(const std::string&, const std::string&) override { return false; }
+    std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest&) override { return nullptr; }
     int shown = 0;
 };
 

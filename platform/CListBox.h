@@ -6,7 +6,17 @@
 
 class CListBox {
 public:
-    void ResetContent() { m_lines.clear(); }
+    // A window showing the lines; told of every change.
+    class View {
+    public:
+        virtual ~View() = default;
+        virtual void LinesChanged() = 0;
+    };
+
+    // Not owned; null detaches. The view is told at once.
+    void SetView(View* pView);
+
+    void ResetContent();
     // Appends at the end (the list is never sorted); returns the new line's index.
     int AddString(const std::string& line);
     int GetCount() const { return static_cast<int>(m_lines.size()); }
@@ -15,5 +25,8 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
 
 private:
+    void Changed();
+
     std::vector<std::string> m_lines;
+    View* m_pView = nullptr;
 };

@@ -1,13 +1,30 @@
-// The installed services and the real ones, on Qt's standard dialogs.
+// The installed services and the real ones, on Qt's standard dialogs and clipboard.
 #include "platform/CUserServices.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QString>
+#include <QStringList>
 
+#include "platform/QtPrinterDC.h"
 #include "platform/WinTypes.h"
 
 namespace {
+
+// "All Files (*.*)|*.*|Text files (*.txt)|*.txt|" -> Qt's "All Files (*.*);;Text files (*.txt)".
+QStringList QtFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i];
+    }
+    return filters;
+}
 
 class QtUserServices final : public CUserServices {
 public:
@@ -15,10 +32,73 @@ public:
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(QString::fromStdString(caption));
         box.setText(QString::fromStdString(text));
-        box.setIcon((type & MB_ICONQUESTION) ? QMessageBox::Question : QMessageBox::NoIcon);
+        switch (type & 0xF0) {
+            case MB_ICONQUESTION:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case MB_ICONEXCLAMATION:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            default:
+                box.setIcon(QMessageBox::NoIcon);
+        }
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return IDOK;
+    }
+
+    bool GetSaveFileName(const SaveFileRequest& request, std::string& path) override {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(QtFilters(request.filter));
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+        dialog.selectFile(QString::fromStdString(request.defaultName));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return false;
+        }
+        path = dialog.selectedFiles().constFirst().toStdString();
+        return true;
+    }
+
+    bool SetClipboardText(const std::string& text) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard) {
+            return false;
+        }
+        auto* data = new QMimeData;  // the clipboard takes ownership
+        data->setText(QString::fromStdString(text));
+        clipboard->setMimeData(data);
+        return true;
+    }
+
+    bool SetClipboardPicture(const std::string& svg, const std::string& png) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard) {
+            return false;
+        }
+        auto* data = new QMimeData;  // the clipboard takes ownership
+        data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+        data->setData("image/png", QByteArray(png.data(), static_cast<qsizetype>(png.size())));
+        clipboard->setMimeData(data);
+        return true;
+    }
+
+    // On Linux the dialog also offers printing to a PDF file.
+    std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest& request) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageOrientation(request.landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
+        printer->setFromTo(request.fromPage, request.toPage);
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        dialog.setMinMax(request.minPage, request.maxPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageNumbers);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selection);
+        if (dialog.exec() != QDialog::Accepted) {
+            return nullptr;
+        }
+        return MakePrinterDC(std::move(printer));
     }
 };
 
@@ -35,6 +115,4 @@ CUserServices::Scope::Scope(CUserServices& services) : m_pPrevious(g_pInstalled)
     g_pInstalled = &services;
 }
 
-CUserServices::Scope::~Scope() {
-    g_pInstalled = m_pPrevious;
-}
+CUserServices::Scope::~Scope() { g_pInstalled = m_pPrevious; }

@@ -1,6 +1,9 @@
 // The application object and its profile.
 #include "platform/CWinApp.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <clocale>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +30,8 @@ CWinApp::~CWinApp() {
     }
 }
 
+bool CWinApp::InitInstance() { return false; }
+
 void CWinApp::SetRegistryKey(const std::string& company) {
     m_profile.UseCompanyKey(company, m_strAppName);
 }
@@ -50,6 +55,31 @@ bool CWinApp::WriteProfileInt(const std::string& section, const std::string& ent
     return m_profile.WriteInt(section, entry, value);
 }
 
+void CWinApp::BeginWaitCursor() {
+    if (m_nWaitCursor++ == 0 && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+}
+
+void CWinApp::EndWaitCursor() {
+    if (m_nWaitCursor > 0 && --m_nWaitCursor == 0 &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 CWinApp* AfxGetApp() {
     return g_pApp;
+}
+
+int AfxWinMain(int argc, char** argv, const char* desktopId) {
+    QApplication qtApp(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers are written with '.'
+    QGuiApplication::setDesktopFileName(desktopId);
+    // A dialog program runs its window modally inside InitInstance, which then returns
+    // false: there is no message loop of its own to enter.
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->InitInstance();
+    }
+    return 0;
 }

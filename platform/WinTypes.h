@@ -4,6 +4,14 @@
 struct CPoint {
     int x = 0;
     int y = 0;
+    friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
+// A width and height, as a text extent is measured.
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const CSize&, const CSize&) = default;
 };
 
 struct CRect {
@@ -20,5 +28,10 @@ struct CRect {
 // Message box buttons and icons (combinable), and the answers.
 inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_ICONQUESTION = 0x0020;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDHELP = 9;  // the help key
+
+// A notification handler's result value.
+using LRESULT = long;

@@ -1,10 +1,19 @@
-// A stand-in for the person at the screen: it records every message box and answers OK.
+// A stand-in for the person at the screen: it records every message box, file and print
+// dialog and clipboard content, and answers as scripted (OK, the path set in savePath, a PDF
+// printer writing to printPath, a free clipboard).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/CUserServices.h"
+
+// A picture put on the clipboard, in its two forms.
+struct ClipboardPicture {
+    std::string svg;
+    std::string png;
+};
 
 struct ShownMessage {
     std::string text;
@@ -18,11 +27,22 @@ public:
     RecordingUserServices() : m_scope(*this) {}
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    bool GetSaveFileName(const SaveFileRequest& request, std::string& path) override;
+    bool SetClipboardText(const std::string& text) override;
+    bool SetClipboardPicture(const std::string& svg, const std::string& png) override;
+    std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest& request) override;
 
-    // The texts shown, in order.
+    // The message texts shown, in order.
     std::vector<std::string> Texts() const;
 
     std::vector<ShownMessage> messages;
+    std::vector<SaveFileRequest> saveRequests;
+    std::optional<std::string> savePath;  // the answer to a Save dialog; none: Cancel
+    bool clipboardBusy = false;
+    std::optional<std::string> clipboard;  // what the clipboard holds
+    std::optional<ClipboardPicture> clipboardPicture;
+    std::vector<PrintDialogRequest> printRequests;
+    std::optional<std::string> printPath;  // the PDF file a chosen printer writes; none: Cancel
 
 private:
     CUserServices::Scope m_scope;

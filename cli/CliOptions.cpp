@@ -1,0 +1,113 @@
+// Reading tarnwick-cli's command line.
+#include "cli/CliOptions.h"
+
+#include <cctype>
+
+const char* const kCliUsage =
+    "Usage: tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE]\n"
+    "                    [FORMULA ...]\n"
+    "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
+    "Calculate button of Tarnwick does, and writes the results to standard output.\n"
+    "\n"
+    "  --limit TEXT     the intensity limit, as typed in the window (default 0.000001)\n"
+    "  --format FORMAT  report: the text report that SaveAs writes (the default)\n"
+    "                   copy: the tab-separated text that Copy puts on the clipboard\n"
+    "                   json: one JSON object per formula, one per line\n"
+    "  --spectrum FILE  also write the spectrum page of the one FORMULA given, as Copy Spec\n"
+    "                   makes it, to FILE: SVG or PNG by its extension .svg or .png, or PDF\n"
+    "                   (.pdf) as Print makes it; the --format output still goes to\n"
+    "                   standard output\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "  --               end of options: what follows are formulas, even with a dash\n"
+    "\n"
+    "Exit status: 0 when every formula was accepted, 1 when any was refused, 2 for a\n"
+    "usage error, 3 when the spectrum file could not be written. Messages go to standard\n"
+    "error as \"Caption: text\".\n";
+
+namespace {
+
+bool ParseFormat(const std::string& text, OutputFormat& format) {
+    if (text == "report") {
+        format = OutputFormat::Report;
+    } else if (text == "copy") {
+        format = OutputFormat::Copy;
+    } else if (text == "json") {
+        format = OutputFormat::Json;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ".svg", ".png" or ".pdf" at the end of the name, in any case.
+SpectrumFormat SpectrumFormatOf(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (extension == "svg") {
+        return SpectrumFormat::Svg;
+    }
+    if (extension == "png") {
+        return SpectrumFormat::Png;
+    }
+    if (extension == "pdf") {
+        return SpectrumFormat::Pdf;
+    }
+    return SpectrumFormat::None;
+}
+
+}  // namespace
+
+CliOptions ParseCliOptions(const std::vector<std::string>& args) {
+    CliOptions options;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size() && options.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-') {
+            options.formulas.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (name == "--help" || name == "--version") {
+            (name == "--help" ? options.help : options.version) = true;
+            continue;
+        }
+        if (name != "--limit" && name != "--format" && name != "--spectrum") {
+            options.error = "unknown option " + arg;
+            break;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            options.error = name + " needs a value";
+            break;
+        }
+        if (name == "--limit") {
+            options.limit = value;
+        } else if (name == "--spectrum") {
+            options.spectrumPath = value;
+            options.spectrumFormat = SpectrumFormatOf(value);
+            if (options.spectrumFormat == SpectrumFormat::None) {
+                options.error = "unknown spectrum file type " + value + " (.svg, .png or .pdf)";
+            }
+        } else if (!ParseFormat(value, options.format)) {
+            options.error = "unknown format " + value;
+        }
+    }
+    if (options.error.empty() && !options.spectrumPath.empty() && !options.help &&
+        !options.version && options.formulas.size() != 1) {
+        options.error = "--spectrum needs exactly one FORMULA";
+    }
+    return options;
+}

@@ -1,0 +1,27 @@
+// The command line of tarnwick-cli:
+//   tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE] [FORMULA ...]
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class OutputFormat { Report, Copy, Json };
+
+// The spectrum file's kind, by its extension.
+enum class SpectrumFormat { None, Svg, Png, Pdf };
+
+struct CliOptions {
+    std::string limit = "0.000001";
+    OutputFormat format = OutputFormat::Report;
+    std::vector<std::string> formulas;  // none: one formula per line of standard input
+    std::string spectrumPath;           // where the spectrum page goes; empty: nowhere
+    SpectrumFormat spectrumFormat = SpectrumFormat::None;
+    bool help = false;
+    bool version = false;
+    std::string error;  // set for a usage error
+};
+
+// "--" ends the options, so a formula may begin with a dash; "--name=value" also works.
+CliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+extern const char* const kCliUsage;

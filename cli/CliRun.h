@@ -1,0 +1,26 @@
+// tarnwick-cli's work: one Calculate per formula on a fresh calculation state, through the
+// code of the window's Calculate button, and its results in the chosen format.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "cli/CliOptions.h"
+
+class CCalculatorDlg;
+
+// Calculates one formula with a limit text on a dialog that is never shown.
+// False when the formula was refused.
+bool CalculateFormula(CCalculatorDlg& dlg, const std::string& formula, const std::string& limit);
+
+// Writes the spectrum page of the last calculation to path: SVG or PNG as Copy Spec makes
+// it, PDF through the printer path of Print. False when the file could not be written.
+bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat format);
+
+// The JSON line of a calculation (no line feed).
+std::string JsonResult(const CCalculatorDlg& dlg, bool accepted);
+
+// Calculates every formula of the options (or every line of in) and writes the results to
+// out, and the spectrum file when one is asked for. Returns the exit status: 0 when all were
+// accepted, 1 when any was refused, 3 when the spectrum file could not be written.
+int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out);

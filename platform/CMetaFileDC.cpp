@@ -1,0 +1,149 @@
+// Recording a picture and writing it as SVG (through QSvgGenerator) and PNG.
+#include "platform/CMetaFileDC.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/QtPaintContext.h"
+
+namespace {
+
+// A PNG of a picture that strays far off the page is scaled down to this many pixels a side.
+constexpr int kMaxPngSide = 8192;
+
+std::string Bytes(const QByteArray& data) {
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+// Plays the records with the picture's font, measuring on the device drawn on.
+void Render(QPainter& painter, const std::vector<DrawRecord>& records) {
+    painter.setFont(QApplication::font());
+    QtPaintContext dc(painter);
+    PlayRecords(records, dc);
+}
+
+}  // namespace
+
+void CMetaFileDC::CreateEnhanced(const CDC* pRefDC, const std::string& description) {
+    m_pRefDC = pRefDC;
+    m_strDescription = description;
+    m_records.clear();
+    m_bEmpty = true;
+    m_extent = {};
+}
+
+void CMetaFileDC::Include(int left, int top, int right, int bottom) {
+    if (m_bEmpty) {
+        m_extent = {left, top, right, bottom};
+        m_bEmpty = false;
+        return;
+    }
+    m_extent.left = std::min(m_extent.left, left);
+    m_extent.top = std::min(m_extent.top, top);
+    m_extent.right = std::max(m_extent.right, right);
+    m_extent.bottom = std::max(m_extent.bottom, bottom);
+}
+
+void CMetaFileDC::OutputMove(CPoint to) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Move;
+    record.at = to;
+    m_records.push_back(record);
+}
+
+void CMetaFileDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Line;
+    record.from = from;
+    record.at = to;
+    record.pen = pen;
+    m_records.push_back(record);
+    const int half = std::max(pen.Width(), 1) / 2 + 1;  // round ends reach past the points
+    Include(std::min(from.x, to.x) - half, std::min(from.y, to.y) - half,
+            std::max(from.x, to.x) + half, std::max(from.y, to.y) + half);
+}
+
+void CMetaFileDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Text;
+    record.at = at;
+    record.text = text;
+    record.align = align;
+    record.bkMode = bkMode;
+    m_records.push_back(record);
+    const CSize extent = GetTextExtent(text);
+    int left = at.x;
+    if ((align & TA_CENTER) == TA_CENTER) {
+        left -= extent.cx / 2;
+    } else if ((align & TA_CENTER) == TA_RIGHT) {
+        left -= extent.cx;
+    }
+    Include(left, at.y, left + extent.cx, at.y + extent.cy);
+}
+
+void CMetaFileDC::OutputPen(const CPen& pen) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Pen;
+    record.pen = pen;
+    m_records.push_back(record);
+}
+
+CSize CMetaFileDC::MeasureText(const std::string& text) const {
+    return m_pRefDC ? m_pRefDC->GetTextExtent(text) : CSize{};
+}
+
+int CMetaFileDC::DeviceCaps(int index) const {
+    return m_pRefDC ? m_pRefDC->GetDeviceCaps(index) : 0;
+}
+
+EnhancedPicture CMetaFileDC::CloseEnhanced() {
+    const QRect frame =
+        m_bEmpty ? QRect(0, 0, 1, 1)
+                 : QRect(m_extent.left, m_extent.top, m_extent.Width(), m_extent.Height());
+    const int dpi = std::max(DeviceCaps(LOGPIXELSY), 1);
+    EnhancedPicture picture;
+
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        generator.setSize(frame.size());
+        generator.setViewBox(frame);
+        generator.setResolution(dpi);
+        generator.setDescription(QString::fromStdString(m_strDescription));
+        QPainter painter(&generator);
+        Render(painter, m_records);
+    }
+    picture.svg = Bytes(svg.data());
+
+    const double scale =
+        std::min(1.0, static_cast<double>(kMaxPngSide) / std::max(frame.width(), frame.height()));
+    QImage image(std::max(1, static_cast<int>(frame.width() * scale)),
+                 std::max(1, static_cast<int>(frame.height() * scale)), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.translate(-frame.topLeft());
+        Render(painter, m_records);
+    }
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    picture.png = Bytes(png.data());
+
+    m_records.clear();
+    m_bEmpty = true;
+    return picture;
+}

@@ -1,0 +1,124 @@
+// Printing through a QPrinter: one QPainter per document, a new page per StartPage after the
+// first.
+#include "platform/CPrinterDC.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include "platform/QtPaintContext.h"
+#include "platform/QtPrinterDC.h"
+
+struct CPrinterDC::Impl {
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    QFont font = QApplication::font();
+    bool inDoc = false;
+    int pagesStarted = 0;
+};
+
+std::unique_ptr<CPrinterDC> MakePrinterDC(std::unique_ptr<QPrinter> printer) {
+    auto impl = std::make_unique<CPrinterDC::Impl>();
+    impl->printer = std::move(printer);
+    return std::make_unique<CPrinterDC>(std::move(impl));
+}
+
+CPrinterDC::CPrinterDC(std::unique_ptr<Impl> pImpl) : m_pImpl(std::move(pImpl)) {}
+
+CPrinterDC::~CPrinterDC() {
+    if (m_pImpl->inDoc) {
+        EndDoc();
+    }
+}
+
+QPrinter& PrinterOf(CPrinterDC& dc) {
+    return *dc.Internals().printer;
+}
+
+std::unique_ptr<CPrinterDC> CPrinterDC::CreatePdf(const std::string& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    return MakePrinterDC(std::move(printer));
+}
+
+int CPrinterDC::StartDoc(const std::string& docName) {
+    if (m_pImpl->inDoc) {
+        return -1;
+    }
+    m_pImpl->printer->setDocName(QString::fromStdString(docName));
+    if (!m_pImpl->painter.begin(m_pImpl->printer.get())) {
+        return -1;
+    }
+    m_pImpl->painter.setFont(m_pImpl->font);
+    m_pImpl->inDoc = true;
+    m_pImpl->pagesStarted = 0;
+    return 1;
+}
+
+int CPrinterDC::StartPage() {
+    if (!m_pImpl->inDoc) {
+        return -1;
+    }
+    // The painter opened the first page; every further one is asked for.
+    if (m_pImpl->pagesStarted > 0 && !m_pImpl->printer->newPage()) {
+        return -1;
+    }
+    ++m_pImpl->pagesStarted;
+    return 1;
+}
+
+int CPrinterDC::EndPage() {
+    return m_pImpl->inDoc ? 1 : -1;
+}
+
+int CPrinterDC::EndDoc() {
+    if (!m_pImpl->inDoc) {
+        return -1;
+    }
+    m_pImpl->inDoc = false;
+    return m_pImpl->painter.end() ? 1 : -1;
+}
+
+int CPrinterDC::AbortDoc() {
+    if (!m_pImpl->inDoc) {
+        return -1;
+    }
+    m_pImpl->inDoc = false;
+    m_pImpl->printer->abort();
+    m_pImpl->painter.end();
+    return 1;
+}
+
+void CPrinterDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
+    if (m_pImpl->inDoc) {
+        QtPaintContext::DrawLine(m_pImpl->painter, from, to, pen);
+    }
+}
+
+void CPrinterDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
+    if (m_pImpl->inDoc) {
+        QtPaintContext::DrawText(m_pImpl->painter, at, text, align, bkMode);
+    }
+}
+
+CSize CPrinterDC::MeasureText(const std::string& text) const {
+    return QtPaintContext::TextExtent(QFontMetrics(m_pImpl->font, m_pImpl->printer.get()), text);
+}
+
+int CPrinterDC::DeviceCaps(int index) const {
+    const QPrinter& printer = *m_pImpl->printer;
+    switch (index) {
+        case HORZRES:
+            return printer.width();
+        case VERTRES:
+            return printer.height();
+        case LOGPIXELSX:
+            return printer.logicalDpiX();
+        case LOGPIXELSY:
+            return printer.logicalDpiY();
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,37 @@
+// A printer's context: documents of pages drawn in the printer's own units over its
+// printable area and measured in its font. The caller owns it and may print one document
+// after another on it; drawing outside a document goes nowhere.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/CDC.h"
+
+class CPrinterDC final : public CDC {
+public:
+    struct Impl;  // the printer behind it (platform/QtPrinterDC.h makes one from a QPrinter)
+    explicit CPrinterDC(std::unique_ptr<Impl> pImpl);
+    ~CPrinterDC() override;
+
+    // A printer that writes a PDF file at the printer's resolution, with no dialog.
+    static std::unique_ptr<CPrinterDC> CreatePdf(const std::string& path);
+
+    // Each returns a value > 0 on success and <= 0 on failure.
+    int StartDoc(const std::string& docName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();  // ends the document, discarding what was not yet sent
+
+    Impl& Internals() { return *m_pImpl; }  // for the platform's own code
+
+protected:
+    void OutputLine(CPoint from, CPoint to, const CPen& pen) override;
+    void OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) override;
+    CSize MeasureText(const std::string& text) const override;
+    int DeviceCaps(int index) const override;
+
+private:
+    std::unique_ptr<Impl> m_pImpl;
+};

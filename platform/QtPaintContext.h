@@ -1,0 +1,39 @@
+// A drawing context over an active QPainter on any QPaintDevice: for the platform's own code
+// and the window. In a paint handler: QPainter painter(this); QtPaintContext dc(painter);
+// then draw through &dc (for example the dialog's PaintSpectrum(&dc)).
+#pragma once
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSize>
+#include <optional>
+
+#include "platform/CDC.h"
+
+class QtPaintContext final : public CDC {
+public:
+    // Draws with the painter (not owned; it stays active while the context is used) and
+    // measures in the painter's font on its device. HORZRES and VERTRES are the device's size
+    // in device units (for a widget: its screen's size in pixels) unless a size is given.
+    explicit QtPaintContext(QPainter& painter, std::optional<QSize> deviceSize = std::nullopt);
+
+    // The drawing itself, shared with the other Qt-backed contexts. A text is drawn in black
+    // with its top at the given y; OPAQUE fills its box with white first.
+    static void DrawLine(QPainter& painter, CPoint from, CPoint to, const CPen& pen);
+    static void DrawText(QPainter& painter, CPoint at, const std::string& text, unsigned align,
+                         int bkMode);
+    static CSize TextExtent(const QFontMetrics& metrics, const std::string& text);
+    // The text's box as DrawText lays it out.
+    static QRect TextBox(const QFontMetrics& metrics, CPoint at, const std::string& text,
+                         unsigned align);
+
+protected:
+    void OutputLine(CPoint from, CPoint to, const CPen& pen) override;
+    void OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) override;
+    CSize MeasureText(const std::string& text) const override;
+    int DeviceCaps(int index) const override;
+
+private:
+    QPainter& m_painter;
+    std::optional<QSize> m_deviceSize;
+};

@@ -1,0 +1,195 @@
+// The drawing contexts: the state every context keeps, measuring on an attribute context,
+// the picture's frame and playback, the painter's text placement, and a printer context
+// used for one document after another.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/CMetaFileDC.h"
+#include "platform/CPrinterDC.h"
+#include "platform/CRecordingDC.h"
+#include "platform/QtPaintContext.h"
+
+namespace {
+
+TEST(DrawingContext, FreshStateAndPenSelection) {
+    CRecordingDC dc;
+    EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.CurrentPen(), CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    EXPECT_EQ(dc.SetTextAlign(TA_CENTER), TA_LEFT | TA_TOP);
+    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), OPAQUE);
+
+    CPen blue(PS_SOLID, 2, RGB(0, 0, 255));
+    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+    CPen* pStock = dc.SelectObject(&blue);
+    ASSERT_NE(pStock, nullptr);
+    EXPECT_EQ(dc.SelectObject(&red), &blue);
+    EXPECT_EQ(dc.SelectObject(nullptr), nullptr);  // selects nothing
+    EXPECT_EQ(dc.CurrentPen(), red);
+    dc.MoveTo(1, 2);
+    dc.LineTo(3, 4);
+    EXPECT_EQ(dc.SelectObject(pStock), &red);
+    EXPECT_EQ(dc.CurrentPen(), CPen());
+
+    const std::vector<DrawRecord>& records = dc.Records();
+    ASSERT_EQ(records.size(), 5u);  // pen, pen, move, line, pen
+    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Line);
+    EXPECT_EQ(records[3].from, (CPoint{1, 2}));
+    EXPECT_EQ(records[3].at, (CPoint{3, 4}));
+    EXPECT_EQ(records[3].pen, red);
+}
+
+// Measuring comes from the attribute context once one is set; drawing stays on the output.
+TEST(DrawingContext, AttributeContextMeasures) {
+    CRecordingDC output;  // 8 by 16 a character, 800 x 600
+    RecordingMetrics wide;
+    wide.charWidth = 10;
+    wide.textHeight = 20;
+    wide.horzRes = 1920;
+    CRecordingDC attribute(wide);
+    EXPECT_EQ(output.GetTextExtent("dddd"), (CSize{32, 16}));
+    output.SetAttribDC(&attribute);
+    EXPECT_EQ(output.GetTextExtent("dddd"), (CSize{40, 20}));
+    EXPECT_EQ(output.GetDeviceCaps(HORZRES), 1920);
+    output.TextOut(5, 6, "x");
+    EXPECT_EQ(output.Records().size(), 1u);
+    EXPECT_TRUE(attribute.Records().empty());
+    output.SetAttribDC(nullptr);
+    EXPECT_EQ(output.GetDeviceCaps(HORZRES), 800);
+}
+
+// The records played on another context give that context the same primitives.
+TEST(DrawingContext, PlayRecordsRepeatsTheDrawing) {
+    CRecordingDC first;
+    CPen pen(PS_SOLID, 4, RGB(1, 2, 3));
+    first.SetBkMode(TRANSPARENT);
+    first.SetTextAlign(TA_RIGHT);
+    CPen* pOld = first.SelectObject(&pen);
+    first.MoveTo(10, 10);
+    first.LineTo(20, 30);
+    first.TextOut(7, 8, "text");
+    first.SelectObject(pOld);
+
+    CRecordingDC second;
+    PlayRecords(first.Records(), second);
+    const auto lineOf = [](const CRecordingDC& dc) {
+        for (const DrawRecord& record : dc.Records()) {
+            if (record.kind == DrawRecord::Kind::Line) {
+                return record;
+            }
+        }
+        return DrawRecord{};
+    };
+    EXPECT_EQ(lineOf(second).from, (CPoint{10, 10}));
+    EXPECT_EQ(lineOf(second).at, (CPoint{20, 30}));
+    EXPECT_EQ(lineOf(second).pen, pen);
+    const DrawRecord& text = second.Records()[second.Records().size() - 3];
+    EXPECT_EQ(text.text, "text");
+    EXPECT_EQ(text.align, TA_RIGHT);
+    EXPECT_EQ(text.bkMode, TRANSPARENT);
+    // The player's own settings are put back.
+    EXPECT_EQ(second.GetBkMode(), OPAQUE);
+    EXPECT_EQ(second.GetTextAlign(), TA_LEFT);
+    EXPECT_EQ(second.CurrentPen(), CPen());
+}
+
+// A picture is framed to what was drawn on it, measured on its reference.
+TEST(DrawingContext, PictureFrameIsTheExtentOfTheDrawing) {
+    CRecordingDC reference;  // 8 by 16 a character, 96 dpi
+    CMetaFileDC picture;
+    picture.CreateEnhanced(&reference, "whatever");
+    EXPECT_EQ(picture.GetTextExtent("abc"), (CSize{24, 16}));
+    EXPECT_EQ(picture.GetDeviceCaps(HORZRES), 800);
+    picture.SetTextAlign(TA_CENTER);
+    picture.TextOut(100, 50, "abcd");  // 32 wide: 84 to 116, 50 to 66
+    picture.MoveTo(90, 200);
+    picture.LineTo(90, 100);  // 1 wide: one unit of slack each side
+    const EnhancedPicture result = picture.CloseEnhanced();
+    EXPECT_NE(result.svg.find("viewBox=\"84 50 32 151\""), std::string::npos) << result.svg;
+    EXPECT_NE(result.svg.find("<desc>whatever</desc>"), std::string::npos);
+    const QImage png = QImage::fromData(QByteArray::fromStdString(result.png), "PNG");
+    EXPECT_EQ(png.size(), QSize(32, 151));
+    EXPECT_EQ(png.pixel(90 - 84, 150 - 50), qRgb(0, 0, 0));  // the line, shifted into the frame
+}
+
+// On a painter, y is the top of the text and a centred text straddles x; an opaque text
+// clears its box to white first.
+TEST(DrawingContext, PainterPlacesTexts) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    QtPaintContext dc(painter);
+    const CSize extent = dc.GetTextExtent("MMMM");
+    ASSERT_GT(extent.cx, 0);
+    dc.SetTextAlign(TA_CENTER);
+    dc.TextOut(100, 20, "MMMM");  // opaque: the box turns white around the letters
+    painter.end();
+    const int left = 100 - extent.cx / 2;
+    EXPECT_EQ(image.pixel(left, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(left + extent.cx - 1, 20 + extent.cy - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(left - 1, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(left, 19), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(left + extent.cx, 20), qRgb(255, 0, 0));
+    bool black = false;
+    for (int y = 20; y < 20 + extent.cy; ++y) {
+        for (int x = left; x < left + extent.cx; ++x) {
+            black = black || qGray(image.pixel(x, y)) < 64;
+        }
+    }
+    EXPECT_TRUE(black);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 200);
+    EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 100);
+}
+
+int PdfPages(const QString& path) {
+    QProcess process;
+    process.start("pdfinfo", {path});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : info.split('\n')) {
+        if (line.startsWith("Pages:")) {
+            return line.mid(6).trimmed().toInt();
+        }
+    }
+    return -1;
+}
+
+// The caller keeps a printer context and prints on it again: each document its own job.
+TEST(DrawingContext, PrinterContextPrintsOneDocumentAfterAnother) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("printed.pdf");
+    const std::unique_ptr<CPrinterDC> printer = CPrinterDC::CreatePdf(path.toStdString());
+    // In the printer's units: at 1200 dpi an A4 or Letter page is thousands wide.
+    EXPECT_EQ(printer->GetDeviceCaps(LOGPIXELSY), 1200);
+    EXPECT_GT(printer->GetDeviceCaps(HORZRES), 8000);
+    EXPECT_GT(printer->GetTextExtent("dddd").cy, 100);
+
+    ASSERT_GT(printer->StartDoc("first"), 0);
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_GT(printer->StartPage(), 0);
+        printer->TextOut(100, 100, "page");
+        EXPECT_GT(printer->EndPage(), 0);
+    }
+    EXPECT_GT(printer->EndDoc(), 0);
+    EXPECT_EQ(PdfPages(path), 2);
+
+    ASSERT_GT(printer->StartDoc("second"), 0);
+    EXPECT_GT(printer->StartPage(), 0);
+    EXPECT_GT(printer->EndPage(), 0);
+    EXPECT_GT(printer->EndDoc(), 0);
+    EXPECT_EQ(PdfPages(path), 1);
+    EXPECT_LE(printer->EndDoc(), 0);  // no document open
+}
+
+TEST(DrawingContext, PrinterThatCannotWriteRefusesTheDocument) {
+    const std::unique_ptr<CPrinterDC> printer =
+        CPrinterDC::CreatePdf("/nonexistent-folder/printed.pdf");
+    EXPECT_LE(printer->StartDoc("test"), 0);
+    EXPECT_LE(printer->StartPage(), 0);
+}
+
+}  // namespace
