@@ -59,5 +59,9 @@ bool CalculationProgress::Continue(std::int64_t atomsDone, std::int64_t atomsTot
         d.dialog->setValue(static_cast<int>(atomsDone * 1000 / std::max<std::int64_t>(1, atomsTotal)));
     }
     QCoreApplication::processEvents();  // paints, and the Cancel button or a close request
-    return !(d.dialog && d.dialog->wasCanceled()) && !d.owner.IsCancelPending();
+    const bool goOn = !(d.dialog && d.dialog->wasCanceled()) && !d.owner.IsCancelPending();
+    if (!goOn && d.dialog) {
+        d.dialog->hide();
+    }
+    return goOn;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -255,6 +256,43 @@ TEST_F(MainWindow, HeaderClicksSortAndTheSelectionTravelsWithItsRow) {
             << "79.050336 is the second row again, still selected";
         dlg->EndDialog(IDCANCEL);
     });
+}
+
+// Millions of atoms: far longer than the half second after which progress shows.
+constexpr const char* kLongFormula = "C2000000";
+
+TEST_F(MainWindow, ALongCalculationShowsProgressAndCancelLeavesAnEmptyList) {
+    dlg.emplace();
+    bool progressShown = false;
+    RunModal(*dlg, [&] {
+        Control<QLineEdit>(IDC_FORMULA)->setText(kLongFormula);
+        QTimer::singleShot(1500, [&] {
+            auto* progress = dlg->Window()->findChild<QProgressDialog*>();
+            ASSERT_NE(progress, nullptr);
+            progressShown = progress->isVisible();
+            progress->cancel();
+        });
+        QTest::mouseClick(Control<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        EXPECT_EQ(dlg->m_listResults.GetItemCount(), 0);
+        EXPECT_TRUE(dlg->Window()->isVisible());
+        dlg->EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(MainWindow, ClosingTheWindowDuringALongCalculationEndsIt) {
+    dlg.emplace();
+    const int result = RunModal(*dlg, [&] {
+        Control<QLineEdit>(IDC_FORMULA)->setText(kLongFormula);
+        QTimer::singleShot(200, [&] { dlg->Window()->close(); });
+        QTest::mouseClick(Control<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dlg->m_listResults.GetItemCount(), 0);
+    EXPECT_TRUE(user.messages.empty());
+    dlg.reset();
+    EXPECT_EQ(Stored("Formula"), "C2000000");
 }
 
 }  // namespace
