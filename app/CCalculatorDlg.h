@@ -16,6 +16,7 @@
 #include "platform/CMetaFileDC.h"
 #include "platform/CPrinterDC.h"
 #include "platform/WinTypes.h"
+#include "report/CListPrinter.h"
 
 class CalculationProgress;
 class PatternProgress;
@@ -83,12 +84,18 @@ public:
     // Document "test" of pages 1 to nToPage; 1 when printed, 0 when the printer refused.
     int PrintSpectrum(CPrinterDC* pPrinter, int nToPage);
 
-    // Text report and clipboard text (report/TextReport.cpp)
+    // Reports and printing (report/): the text report and clipboard text (TextReport.cpp),
+    // the table printer's start-up, Print setup and Print Table (PrintCommands.cpp)
     void OnCopy();
     void OnSaveAs();
     void WriteReport(const std::string& path);
     std::string ClipboardText() const;
     std::string ReportText() const;
+    // Start-up: the list to print, the stored print settings, the result lines as header.
+    void InitListPrinter();
+    void OnPrintSetup();
+    void OnPrintTable();
+    int PrintTable();  // the result list as "Molecular Weight Listing"; 1 printed, 0 failed
 
     int m_bFormulaError = 0;
     Composition m_composition;
@@ -99,6 +106,7 @@ public:
     std::vector<std::string> m_arrPatternLines;
     std::vector<std::unique_ptr<FormulaToken>> m_arrTokens;  // owns its tokens
     std::unique_ptr<FormulaToken> m_pCurToken;               // null between operations
+    CListPrinter m_printer;
     CRect m_rcSpectrum;
     std::string m_strWork;
     std::string m_strInputFormula;

@@ -17,6 +17,7 @@ bool CCalculatorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     GetItemRect(IDC_SPECTRUMAREA, m_rcSpectrum);
     InitResultList();
+    InitListPrinter();  // the list to print, the stored print settings, the header lines
     // This desktop gives the window no window menu, so there is no About entry to add to
     // one; the HELP button and the help key open the About box.
     SetIcon(m_hIcon, true);
@@ -52,6 +53,12 @@ bool CCalculatorDlg::OnCommand(int id) {
             return true;
         case IDC_COPYSPEC:
             OnCopySpec();
+            return true;
+        case IDC_PRINTSETUP:
+            OnPrintSetup();
+            return true;
+        case IDC_PRINTTABLE:
+            OnPrintTable();
             return true;
         case IDHELP:
         case IDC_HELPBUTTON:

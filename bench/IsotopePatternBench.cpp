@@ -78,16 +78,19 @@ void BM_IsotopePattern(benchmark::State& state, int protein, MergeSearch search)
 }
 
 BENCHMARK_CAPTURE(BM_IsotopePattern, 150kDa_indexed, 0, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_IsotopePattern, 150kDa_literal, 0, MergeSearch::Literal)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IsotopePattern, 1MDa_indexed, 1, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_IsotopePattern, 1MDa_literal, 1, MergeSearch::Literal)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_IsotopePattern, titin_indexed, 2, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_IsotopePattern, titin_literal, 2, MergeSearch::Literal)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -5,7 +5,7 @@
 
 const char* const kCliUsage =
     "Usage: tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE]\n"
-    "                    [FORMULA ...]\n"
+    "                    [--table FILE.pdf] [FORMULA ...]\n"
     "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
     "Calculate button of Tarnwick does, and writes the results to standard output.\n"
     "\n"
@@ -17,13 +17,16 @@ const char* const kCliUsage =
     "                   makes it, to FILE: SVG or PNG by its extension .svg or .png, or PDF\n"
     "                   (.pdf) as Print makes it; the --format output still goes to\n"
     "                   standard output\n"
+    "  --table FILE.pdf also print the result table of the one FORMULA given, as Print\n"
+    "                   Table prints it with the print settings a first start has, to the\n"
+    "                   PDF file FILE.pdf\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "  --               end of options: what follows are formulas, even with a dash\n"
     "\n"
     "Exit status: 0 when every formula was accepted, 1 when any was refused, 2 for a\n"
-    "usage error, 3 when the spectrum file could not be written. Messages go to standard\n"
-    "error as \"Caption: text\".\n";
+    "usage error, 3 when the spectrum or table file could not be written. Messages go to\n"
+    "standard error as \"Caption: text\".\n";
 
 namespace {
 
@@ -80,7 +83,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             (name == "--help" ? options.help : options.version) = true;
             continue;
         }
-        if (name != "--limit" && name != "--format" && name != "--spectrum") {
+        if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table") {
             options.error = "unknown option " + arg;
             break;
         }
@@ -101,13 +104,22 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             if (options.spectrumFormat == SpectrumFormat::None) {
                 options.error = "unknown spectrum file type " + value + " (.svg, .png or .pdf)";
             }
+        } else if (name == "--table") {
+            options.tablePath = value;
+            if (SpectrumFormatOf(value) != SpectrumFormat::Pdf) {
+                options.error = "the table is printed to a PDF file: " + value + " (.pdf)";
+            }
         } else if (!ParseFormat(value, options.format)) {
             options.error = "unknown format " + value;
         }
     }
-    if (options.error.empty() && !options.spectrumPath.empty() && !options.help &&
-        !options.version && options.formulas.size() != 1) {
-        options.error = "--spectrum needs exactly one FORMULA";
+    if (options.error.empty() && !options.help && !options.version &&
+        options.formulas.size() != 1) {
+        if (!options.spectrumPath.empty()) {
+            options.error = "--spectrum needs exactly one FORMULA";
+        } else if (!options.tablePath.empty()) {
+            options.error = "--table needs exactly one FORMULA";
+        }
     }
     return options;
 }

@@ -1,5 +1,6 @@
 // The command line of tarnwick-cli:
-//   tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE] [FORMULA ...]
+//   tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE]
+//                [--table FILE.pdf] [FORMULA ...]
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct CliOptions {
     std::vector<std::string> formulas;  // none: one formula per line of standard input
     std::string spectrumPath;           // where the spectrum page goes; empty: nowhere
     SpectrumFormat spectrumFormat = SpectrumFormat::None;
+    std::string tablePath;  // where the printed table goes (a PDF file); empty: nowhere
     bool help = false;
     bool version = false;
     std::string error;  // set for a usage error

@@ -1,6 +1,7 @@
 // Calculating formulas for tarnwick-cli and writing their results.
 #include "cli/CliRun.h"
 
+#include <fstream>
 #include <iostream>
 #include <istream>
 #include <memory>
@@ -33,6 +34,22 @@ bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat 
            file.Write(format == SpectrumFormat::Svg ? picture.svg : picture.png) && file.Commit();
 }
 
+bool WriteTable(CCalculatorDlg& dlg, const std::string& path) {
+    {
+        // The printer tells no one when it cannot write its file: ask the file system first.
+        std::ofstream probe(path, std::ios::app);
+        if (!probe) {
+            return false;
+        }
+    }
+    dlg.InitListPrinter();  // with nothing stored: the settings of a first start
+    const DEVMODE* pDevMode = dlg.m_printer.m_hDevMode.get();
+    const bool bLandscape = pDevMode && (pDevMode->dmFields & DM_ORIENTATION) &&
+                            pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
+    dlg.m_printer.m_hPrinterDC = CPrinterDC::CreatePdf(path, bLandscape);
+    return dlg.PrintTable() != 0;
+}
+
 std::string JsonResult(const CCalculatorDlg& dlg, bool accepted) {
     nlohmann::ordered_json result;
     result["formula"] = dlg.m_strInputFormula;
@@ -60,6 +77,7 @@ std::string JsonResult(const CCalculatorDlg& dlg, bool accepted) {
 int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out) {
     bool allAccepted = true;
     bool spectrumWritten = true;
+    bool tableWritten = true;
     const auto calculate = [&](const std::string& formula) {
         CCalculatorDlg dlg;
         const bool accepted = CalculateFormula(dlg, formula, options.limit);
@@ -68,6 +86,10 @@ int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& o
             !WriteSpectrum(dlg, options.spectrumPath, options.spectrumFormat)) {
             std::cerr << "tarnwick-cli: cannot write " << options.spectrumPath << '\n';
             spectrumWritten = false;
+        }
+        if (!options.tablePath.empty() && !WriteTable(dlg, options.tablePath)) {
+            std::cerr << "tarnwick-cli: cannot write " << options.tablePath << '\n';
+            tableWritten = false;
         }
         switch (options.format) {
             case OutputFormat::Report:
@@ -93,7 +115,7 @@ int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& o
             calculate(formula);
         }
     }
-    if (!spectrumWritten) {
+    if (!spectrumWritten || !tableWritten) {
         return 3;
     }
     return allAccepted ? 0 : 1;

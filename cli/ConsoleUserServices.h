@@ -14,4 +14,6 @@ public:
     bool SetClipboardPicture(const std::string&, const std::string&) override { return false; }
     // Every print dialog is cancelled.
     std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest&) override { return nullptr; }
+    // And every font dialog.
+    bool FontDialog(LOGFONT&, int&) override { return false; }
 };

@@ -21,6 +21,7 @@ public:
     bool SetClipboardText(const std::string&) override { return false; }
     bool SetClipboardPicture(const std::string&, const std::string&) override { return false; }
     std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest&) override { return nullptr; }
+    bool FontDialog(LOGFONT&, int&) override { return false; }
     int shown = 0;
 };
 

@@ -27,7 +27,13 @@ bool IsotopePattern::Allocate() {
     m_pNext.reset(new (std::nothrow) IsotopePeak[kMaxPeaks]);
     m_pIndex.reset(new (std::nothrow) MergeIndex);
     m_nStart = m_nEnd = 0;
-    return m_pCurrent && m_pNext && m_pIndex && m_pIndex->Allocate();
+    if (!m_pCurrent || !m_pNext || !m_pIndex || !m_pIndex->Allocate()) {
+        m_pCurrent.reset();
+        m_pNext.reset();
+        m_pIndex.reset();
+        return false;
+    }
+    return true;
 }
 
 PatternResult IsotopePattern::Build(const Composition& composition, MergeSearch search,
@@ -51,6 +57,13 @@ PatternResult IsotopePattern::Build(const Composition& composition, MergeSearch 
         return PatternResult::Done;
     }
 
+    // The last report, all atoms done, tells the progress that the work is over.
+    const auto finish = [&](PatternResult result) {
+        if (pProgress) {
+            pProgress->Continue(atomsTotal, atomsTotal);
+        }
+        return result;
+    };
     m_pCurrent[0] = {0.0, 1.0f};
     m_nEnd = 1;
     std::int64_t atomsDone = 0;
@@ -76,16 +89,16 @@ PatternResult IsotopePattern::Build(const Composition& composition, MergeSearch 
                     : IndexedPass(pFrom, nFrom, element, m_pNext.get(), *m_pIndex, n);
             if (!fitted) {
                 m_nStart = m_nEnd = 0;
-                return PatternResult::TooManyPeaks;
+                return finish(PatternResult::TooManyPeaks);
             }
             std::swap(m_pCurrent, m_pNext);
             if (!Trim(n)) {
                 // Nothing above the threshold: later atoms could only add to nothing.
-                return PatternResult::Done;
+                return finish(PatternResult::Done);
             }
         }
     }
-    return PatternResult::Done;
+    return finish(PatternResult::Done);
 }
 
 bool IsotopePattern::Trim(int n) {

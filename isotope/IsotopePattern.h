@@ -19,7 +19,8 @@ inline constexpr int kMaxPeaks = 5000;
 inline constexpr double kMergeTolerance = 0.4;
 inline constexpr int kTrimMinPeaks = 11;
 
-// Told now and then how far a computation has come; answering false stops it.
+// Told how far a computation has come: 0 atoms done when it begins, now and then as it goes,
+// and all of them when it is over. Answering false stops it.
 class PatternProgress {
 public:
     virtual ~PatternProgress() = default;

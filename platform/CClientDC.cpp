@@ -14,7 +14,8 @@ struct CClientDC::Impl {
     int dpi = 96;
     QSize screenSize{800, 600};
     QImage device;  // carries the screen's resolution to the font metrics
-    QFont font = QApplication::font();
+    QFont deviceFont = QApplication::font();
+    QFont font = deviceFont;
 };
 
 CClientDC::CClientDC() : m_pImpl(std::make_unique<Impl>()) {
@@ -29,6 +30,10 @@ CClientDC::CClientDC() : m_pImpl(std::make_unique<Impl>()) {
 }
 
 CClientDC::~CClientDC() = default;
+
+void CClientDC::OutputFont(const CFont& font) {
+    m_pImpl->font = QtPaintContext::MakeFont(font, m_pImpl->deviceFont, &m_pImpl->device);
+}
 
 CSize CClientDC::MeasureText(const std::string& text) const {
     return QtPaintContext::TextExtent(QFontMetrics(m_pImpl->font, &m_pImpl->device), text);

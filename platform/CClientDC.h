@@ -17,6 +17,7 @@ public:
 protected:
     void OutputLine(CPoint, CPoint, const CPen&) override {}
     void OutputText(CPoint, const std::string&, unsigned, int) override {}
+    void OutputFont(const CFont& font) override;
     CSize MeasureText(const std::string& text) const override;
     int DeviceCaps(int index) const override;
 

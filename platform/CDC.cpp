@@ -50,3 +50,51 @@ CPen* CDC::SelectObject(CPen* pPen) {
     OutputPen(m_penInForce);
     return pPrevious;
 }
+
+CFont* CDC::SelectObject(CFont* pFont) {
+    if (!pFont || (!pFont->IsCreated() && pFont != &m_stockFont)) {
+        return nullptr;
+    }
+    CFont* const pPrevious = m_pSelectedFont;
+    m_pSelectedFont = pFont;
+    m_fontInForce = *pFont;
+    OutputFont(m_fontInForce);
+    return pPrevious;
+}
+
+int CDC::DrawText(const std::string& text, const CRect& rect, unsigned format) {
+    const CSize extent = GetTextExtent(text);
+    CPoint at{rect.left, rect.top};
+    if (format & DT_CENTER) {
+        at.x = rect.left + (rect.Width() - extent.cx) / 2;
+    } else if (format & DT_RIGHT) {
+        at.x = rect.right - extent.cx;
+    }
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) {
+        at.y = rect.top + (rect.Height() - extent.cy) / 2;
+    } else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) {
+        at.y = rect.bottom - extent.cy;
+    }
+    if (format & DT_NOCLIP) {
+        OutputText(at, text, TA_LEFT | TA_TOP, m_nBkMode);
+    } else {
+        OutputClippedText(at, text, m_nBkMode, rect);
+    }
+    return extent.cy;
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+    if (rect.Width() > 0 && rect.Height() > 0) {
+        OutputFill(rect, color);
+    }
+}
+
+void CDC::FrameRect(const CRect& rect, COLORREF color) {
+    if (rect.Width() <= 0 || rect.Height() <= 0) {
+        return;
+    }
+    FillSolidRect({rect.left, rect.top, rect.right, rect.top + 1}, color);
+    FillSolidRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
+    FillSolidRect({rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, color);
+    FillSolidRect({rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, color);
+}

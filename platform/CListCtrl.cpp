@@ -6,6 +6,13 @@
 #include <QString>
 #include <algorithm>
 
+namespace {
+
+// What a cell or header section adds around its text, both sides together.
+constexpr int kTextPadding = 12;
+
+}  // namespace
+
 void CListCtrl::SetView(View* pView) {
     m_pView = pView;
     if (m_pView) {
@@ -38,6 +45,24 @@ int CListCtrl::InsertColumn(int column, const std::string& title, int format, in
 
 int CListCtrl::GetColumnWidth(int column) const {
     return column >= 0 && column < GetHeaderItemCount() ? m_columnWidths[column] : 0;
+}
+
+bool CListCtrl::SetColumnWidth(int column, int width) {
+    if (column < 0 || column >= GetHeaderItemCount()) {
+        return false;
+    }
+    if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+        int widest = width == LVSCW_AUTOSIZE_USEHEADER ? GetStringWidth(m_header[column].text) : 0;
+        for (int row = 0; row < GetItemCount(); ++row) {
+            widest = std::max(widest, GetStringWidth(GetItemText(row, column)));
+        }
+        width = widest + kTextPadding;
+    }
+    m_columnWidths[column] = std::max(width, 0);
+    if (m_pView) {
+        m_pView->ColumnWidthChanged(column);
+    }
+    return true;
 }
 
 bool CListCtrl::GetHeaderItem(int column, HeaderItem& item) const {

@@ -16,8 +16,18 @@ inline constexpr unsigned LVS_EX_FULLROWSELECT = 0x0020;
 
 // Column formats.
 inline constexpr int LVCFMT_LEFT = 0x0000;
+inline constexpr int LVCFMT_RIGHT = 0x0001;
+inline constexpr int LVCFMT_CENTER = 0x0002;
 
-// Header item formats.
+// SetColumnWidth: instead of a width, fit the column to its texts (and its header's).
+inline constexpr int LVSCW_AUTOSIZE = -1;
+inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
+
+// Header item formats: the alignment (the column format's), then the bitmap flags.
+inline constexpr unsigned HDF_LEFT = 0x0000;
+inline constexpr unsigned HDF_RIGHT = 0x0001;
+inline constexpr unsigned HDF_CENTER = 0x0002;
+inline constexpr unsigned HDF_JUSTIFYMASK = 0x0003;
 inline constexpr unsigned HDF_BITMAP_ON_RIGHT = 0x1000;
 inline constexpr unsigned HDF_BITMAP = 0x2000;
 
@@ -60,6 +70,7 @@ public:
         virtual void CellChanged(int item, int column) = 0;
         virtual void StateChanged(int item) = 0;
         virtual void HeaderChanged(int column) = 0;
+        virtual void ColumnWidthChanged(int column) = 0;
     };
 
     virtual ~CListCtrl() = default;
@@ -82,6 +93,10 @@ public:
     // Columns are inserted before any row.
     int InsertColumn(int column, const std::string& title, int format, int width);
     int GetColumnWidth(int column) const;
+    // A width in pixels, or LVSCW_AUTOSIZE (the widest cell) or LVSCW_AUTOSIZE_USEHEADER (the
+    // widest cell or the header's text, whichever is wider), each measured in the list's font
+    // with room for the padding around it. False for a column outside the header.
+    bool SetColumnWidth(int column, int width);
     int GetHeaderItemCount() const { return static_cast<int>(m_header.size()); }
     // False, and nothing read or changed, for an index outside the header.
     bool GetHeaderItem(int column, HeaderItem& item) const;

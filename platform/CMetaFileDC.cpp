@@ -85,7 +85,38 @@ void CMetaFileDC::OutputText(CPoint at, const std::string& text, unsigned align,
     } else if ((align & TA_CENTER) == TA_RIGHT) {
         left -= extent.cx;
     }
-    Include(left, at.y, left + extent.cx, at.y + extent.cy);
+    const int top = (align & TA_BOTTOM) ? at.y - extent.cy : at.y;
+    Include(left, top, left + extent.cx, top + extent.cy);
+}
+
+void CMetaFileDC::OutputFont(const CFont& font) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Font;
+    record.font = font;
+    m_records.push_back(record);
+}
+
+void CMetaFileDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                                    const CRect& clip) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Text;
+    record.at = at;
+    record.text = text;
+    record.align = TA_LEFT | TA_TOP;
+    record.bkMode = bkMode;
+    record.clipped = true;
+    record.rect = clip;
+    m_records.push_back(record);
+    Include(clip.left, clip.top, clip.right, clip.bottom);
+}
+
+void CMetaFileDC::OutputFill(const CRect& rect, COLORREF color) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Fill;
+    record.rect = rect;
+    record.color = color;
+    m_records.push_back(record);
+    Include(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void CMetaFileDC::OutputPen(const CPen& pen) {

@@ -31,6 +31,10 @@ protected:
     void OutputLine(CPoint from, CPoint to, const CPen& pen) override;
     void OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) override;
     void OutputPen(const CPen& pen) override;
+    void OutputFont(const CFont& font) override;
+    void OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                           const CRect& clip) override;
+    void OutputFill(const CRect& rect, COLORREF color) override;
     CSize MeasureText(const std::string& text) const override;
     int DeviceCaps(int index) const override;
 

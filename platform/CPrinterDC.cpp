@@ -13,7 +13,8 @@
 struct CPrinterDC::Impl {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    QFont font = QApplication::font();
+    QFont deviceFont = QApplication::font();
+    QFont font = deviceFont;  // the one selected, kept from one document to the next
     bool inDoc = false;
     int pagesStarted = 0;
 };
@@ -36,9 +37,10 @@ QPrinter& PrinterOf(CPrinterDC& dc) {
     return *dc.Internals().printer;
 }
 
-std::unique_ptr<CPrinterDC> CPrinterDC::CreatePdf(const std::string& path) {
+std::unique_ptr<CPrinterDC> CPrinterDC::CreatePdf(const std::string& path, bool bLandscape) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setOutputFileName(QString::fromStdString(path));
     return MakePrinterDC(std::move(printer));
 }
@@ -100,6 +102,26 @@ void CPrinterDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
 void CPrinterDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
     if (m_pImpl->inDoc) {
         QtPaintContext::DrawText(m_pImpl->painter, at, text, align, bkMode);
+    }
+}
+
+void CPrinterDC::OutputFont(const CFont& font) {
+    m_pImpl->font = QtPaintContext::MakeFont(font, m_pImpl->deviceFont, m_pImpl->printer.get());
+    if (m_pImpl->inDoc) {
+        m_pImpl->painter.setFont(m_pImpl->font);
+    }
+}
+
+void CPrinterDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                                   const CRect& clip) {
+    if (m_pImpl->inDoc) {
+        QtPaintContext::DrawClippedText(m_pImpl->painter, at, text, bkMode, clip);
+    }
+}
+
+void CPrinterDC::OutputFill(const CRect& rect, COLORREF color) {
+    if (m_pImpl->inDoc) {
+        QtPaintContext::Fill(m_pImpl->painter, rect, color);
     }
 }
 

@@ -15,7 +15,7 @@ public:
     ~CPrinterDC() override;
 
     // A printer that writes a PDF file at the printer's resolution, with no dialog.
-    static std::unique_ptr<CPrinterDC> CreatePdf(const std::string& path);
+    static std::unique_ptr<CPrinterDC> CreatePdf(const std::string& path, bool bLandscape = false);
 
     // Each returns a value > 0 on success and <= 0 on failure.
     int StartDoc(const std::string& docName);
@@ -29,6 +29,10 @@ public:
 protected:
     void OutputLine(CPoint from, CPoint to, const CPen& pen) override;
     void OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) override;
+    void OutputFont(const CFont& font) override;
+    void OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                           const CRect& clip) override;
+    void OutputFill(const CRect& rect, COLORREF color) override;
     CSize MeasureText(const std::string& text) const override;
     int DeviceCaps(int index) const override;
 

@@ -24,8 +24,14 @@ struct CProfileStore::Impl {
             return true;
         }
         const QVariant v = settings->value(QString::fromStdString(key));
-        if (v.typeId() != QMetaType::QString) {
-            return false;  // missing, or a list or other non-text value
+        switch (v.typeId()) {
+            case QMetaType::QString:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                break;  // a text, or a number this process's settings object holds as one
+            default:
+                return false;  // missing, or a list, bytes or another value that is no text
         }
         value = v.toString().toStdString();
         return true;

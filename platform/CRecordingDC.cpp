@@ -34,6 +34,34 @@ void CRecordingDC::OutputPen(const CPen& pen) {
     m_records.push_back(record);
 }
 
+void CRecordingDC::OutputFont(const CFont& font) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Font;
+    record.font = font;
+    m_records.push_back(record);
+}
+
+void CRecordingDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                                     const CRect& clip) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Text;
+    record.at = at;
+    record.text = text;
+    record.align = TA_LEFT | TA_TOP;
+    record.bkMode = bkMode;
+    record.clipped = true;
+    record.rect = clip;
+    m_records.push_back(record);
+}
+
+void CRecordingDC::OutputFill(const CRect& rect, COLORREF color) {
+    DrawRecord record;
+    record.kind = DrawRecord::Kind::Fill;
+    record.rect = rect;
+    record.color = color;
+    m_records.push_back(record);
+}
+
 CSize CRecordingDC::MeasureText(const std::string& text) const {
     return {m_metrics.charWidth * static_cast<int>(text.size()), m_metrics.textHeight};
 }

@@ -4,12 +4,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/QtPrinterDC.h"
 #include "platform/WinTypes.h"
@@ -24,6 +29,12 @@ QStringList QtFilters(const std::string& filter) {
         filters << parts[i];
     }
     return filters;
+}
+
+// The screen's logical resolution, which font heights in pixels are measured in.
+double ScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
 class QtUserServices final : public CUserServices {
@@ -90,7 +101,12 @@ public:
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageOrientation(request.landscape ? QPageLayout::Landscape
                                                       : QPageLayout::Portrait);
-        printer->setFromTo(request.fromPage, request.toPage);
+        if (request.returnDefault) {
+            return MakePrinterDC(std::move(printer));
+        }
+        if (request.pageNumbers) {
+            printer->setFromTo(request.fromPage, request.toPage);
+        }
         QPrintDialog dialog(printer.get(), QApplication::activeWindow());
         dialog.setMinMax(request.minPage, request.maxPage);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageNumbers);
@@ -99,6 +115,39 @@ public:
             return nullptr;
         }
         return MakePrinterDC(std::move(printer));
+    }
+
+    bool FontDialog(LOGFONT& font, int& pointSizeTenths) override {
+        const double dpi = ScreenDpi();
+        QFont initial = QApplication::font();
+        if (font.lfFaceName[0] != '\0') {
+            initial.setFamily(QString::fromUtf8(font.lfFaceName));
+        }
+        if (font.lfHeight != 0) {
+            initial.setPointSizeF(std::abs(font.lfHeight) * 72.0 / dpi);
+        }
+        if (font.lfWeight > 0) {
+            initial.setWeight(static_cast<QFont::Weight>(std::clamp(font.lfWeight, 1, 1000)));
+        }
+        initial.setItalic(font.lfItalic != 0);
+        initial.setUnderline(font.lfUnderline != 0);
+        initial.setStrikeOut(font.lfStrikeOut != 0);
+        bool accepted = false;
+        const QFont chosen = QFontDialog::getFont(&accepted, initial, QApplication::activeWindow());
+        if (!accepted) {
+            return false;
+        }
+        const double points =
+            chosen.pointSizeF() > 0 ? chosen.pointSizeF() : QFontInfo(chosen).pointSizeF();
+        pointSizeTenths = static_cast<int>(std::lround(points * 10));
+        font.lfHeight = -static_cast<int>(std::lround(points * dpi / 72.0));
+        font.lfWidth = 0;
+        font.lfWeight = chosen.weight();
+        font.lfItalic = chosen.italic() ? 1 : 0;
+        font.lfUnderline = chosen.underline() ? 1 : 0;
+        font.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
+        SetFaceName(font, chosen.family().toStdString());
+        return true;
     }
 };
 

@@ -1,11 +1,13 @@
-// The one seam between the program and a person: every service that waits for someone
-// or reaches outside the program (message boxes, the file and print dialogs, the clipboard) goes
-// through the installed CUserServices, which tests replace with a recording double.
+// The one seam between the program and a person: every service that waits for someone or
+// reaches outside the program (message boxes, the file, font and print dialogs, the
+// clipboard) goes through the installed CUserServices, which tests replace with a recording
+// double.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/CFont.h"
 #include "platform/CPrinterDC.h"
 
 // A Save dialog: the name proposed, the extension added to a bare name, and the filters as
@@ -26,6 +28,7 @@ struct PrintDialogRequest {
     bool pageNumbers = true;  // the user may choose a page range
     bool selection = false;   // the user may print the selection only
     bool landscape = false;
+    bool returnDefault = false;  // no dialog: the default printer as it is set up
 };
 
 class CUserServices {
@@ -49,6 +52,12 @@ public:
     // The full print dialog; the chosen printer's context (the caller owns it), or null
     // when the user cancels.
     virtual std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest& request) = 0;
+
+    // The font dialog, offering the screen's fonts with their effects and starting from font
+    // (its height in screen pixels). On OK, font becomes the choice, its height the negative
+    // character height in screen pixels, and pointSizeTenths its size in tenths of a point;
+    // false, and nothing changed, when the user cancels.
+    virtual bool FontDialog(LOGFONT& font, int& pointSizeTenths) = 0;
 
     // The services in force: the installed ones, else the real Qt dialogs.
     static CUserServices& Current();

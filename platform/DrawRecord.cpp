@@ -8,6 +8,8 @@ void PlayRecords(const std::vector<DrawRecord>& records, CDC& dc) {
     const int oldBkMode = dc.GetBkMode();
     CPen pen;
     CPen* const pOldPen = dc.SelectObject(&pen);
+    CFont font;
+    CFont* pOldFont = nullptr;
     for (const DrawRecord& record : records) {
         switch (record.kind) {
             case DrawRecord::Kind::Move:
@@ -26,9 +28,25 @@ void PlayRecords(const std::vector<DrawRecord>& records, CDC& dc) {
                 pen = record.pen;
                 dc.SelectObject(&pen);  // the context copies the pen as it stands
                 break;
+            case DrawRecord::Kind::Font:
+                font = record.font;
+                if (font.IsCreated()) {
+                    CFont* const pPrevious = dc.SelectObject(&font);
+                    pOldFont = pOldFont ? pOldFont : pPrevious;
+                } else if (pOldFont) {
+                    dc.SelectObject(pOldFont);  // back to the device's own font
+                    pOldFont = nullptr;
+                }
+                break;
+            case DrawRecord::Kind::Fill:
+                dc.FillSolidRect(record.rect, record.color);
+                break;
         }
     }
     dc.SelectObject(pOldPen);
+    if (pOldFont) {
+        dc.SelectObject(pOldFont);
+    }
     dc.SetTextAlign(oldAlign);
     dc.SetBkMode(oldBkMode);
 }

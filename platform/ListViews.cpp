@@ -46,6 +46,7 @@ ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
     : m_control(control), m_widget(widget) {
     m_widget.setHorizontalHeader(new BitmapHeader(m_control, &m_widget));
     m_widget.horizontalHeader()->setSectionsClickable(true);
+    m_widget.horizontalHeader()->setMinimumSectionSize(0);  // a column may be hidden at width 0
     m_widget.horizontalHeader()->setSectionsMovable(
         (m_control.GetExtendedStyle() & LVS_EX_HEADERDRAGDROP) != 0);
     m_widget.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -65,6 +66,13 @@ ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
                      });
     QObject::connect(&m_widget, &QTableWidget::itemSelectionChanged, this,
                      [this] { TakeSelection(); });
+    // A column the user drags to a new width keeps it in the control, as the printer reads it.
+    QObject::connect(m_widget.horizontalHeader(), &QHeaderView::sectionResized, this,
+                     [this](int column, int, int width) {
+                         if (!m_bWriting) {
+                             m_control.SetColumnWidth(column, width);
+                         }
+                     });
     m_control.SetView(this);
 }
 
@@ -72,6 +80,7 @@ ListCtrlView::~ListCtrlView() { m_control.SetView(nullptr); }
 
 void ListCtrlView::Reset() {
     const QSignalBlocker quiet(&m_widget);
+    m_bWriting = true;
     const int columns = m_control.GetHeaderItemCount();
     m_widget.clear();
     m_widget.setColumnCount(columns);
@@ -85,6 +94,7 @@ void ListCtrlView::Reset() {
                                          new QTableWidgetItem(QString::fromStdString(item.text)));
         m_widget.setColumnWidth(column, m_control.GetColumnWidth(column));
     }
+    m_bWriting = false;
     m_widget.setRowCount(m_control.GetItemCount());
     for (int row = 0; row < m_control.GetItemCount(); ++row) {
         ShowRow(row);
@@ -120,6 +130,14 @@ void ListCtrlView::StateChanged(int item) {
 }
 
 void ListCtrlView::HeaderChanged(int) { m_widget.horizontalHeader()->viewport()->update(); }
+
+void ListCtrlView::ColumnWidthChanged(int column) {
+    if (column < m_widget.columnCount()) {
+        m_bWriting = true;
+        m_widget.setColumnWidth(column, m_control.GetColumnWidth(column));
+        m_bWriting = false;
+    }
+}
 
 void ListCtrlView::ShowRow(int item) {
     for (int column = 0; column < m_widget.columnCount(); ++column) {

@@ -44,11 +44,13 @@ public:
     void CellChanged(int item, int column) override;
     void StateChanged(int item) override;
     void HeaderChanged(int column) override;
+    void ColumnWidthChanged(int column) override;
 
 private:
     void ShowRow(int item);
     void TakeSelection();
 
     CListCtrl& m_control;
-    QTableWidget& m_widget;  // its signals are blocked while the view writes it
+    QTableWidget& m_widget;   // its signals are blocked while the view writes it
+    bool m_bWriting = false;  // column widths set by the view are not the user's
 };

@@ -8,9 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 QtPaintContext::QtPaintContext(QPainter& painter, std::optional<QSize> deviceSize)
-    : m_painter(painter), m_deviceSize(deviceSize) {}
+    : m_painter(painter), m_deviceSize(deviceSize), m_deviceFont(painter.font()) {}
 
 void QtPaintContext::DrawLine(QPainter& painter, CPoint from, CPoint to, const CPen& pen) {
     const COLORREF color = pen.Color();
@@ -32,7 +33,8 @@ QRect QtPaintContext::TextBox(const QFontMetrics& metrics, CPoint at, const std:
     } else if ((align & TA_CENTER) == TA_RIGHT) {
         left -= width;
     }
-    return QRect(left, at.y, width, metrics.height());
+    const int top = (align & TA_BOTTOM) ? at.y - metrics.height() : at.y;
+    return QRect(left, top, width, metrics.height());
 }
 
 void QtPaintContext::DrawText(QPainter& painter, CPoint at, const std::string& text, unsigned align,
@@ -47,6 +49,50 @@ void QtPaintContext::DrawText(QPainter& painter, CPoint at, const std::string& t
                      QString::fromStdString(text));
 }
 
+void QtPaintContext::DrawClippedText(QPainter& painter, CPoint at, const std::string& text,
+                                     int bkMode, const CRect& clip) {
+    painter.save();
+    painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()), Qt::IntersectClip);
+    DrawText(painter, at, text, TA_LEFT | TA_TOP, bkMode);
+    painter.restore();
+}
+
+void QtPaintContext::Fill(QPainter& painter, const CRect& rect, COLORREF color) {
+    painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+                     QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+}
+
+QFont QtPaintContext::MakeFont(const CFont& font, const QFont& deviceFont,
+                               const QPaintDevice* device) {
+    LOGFONT description;
+    if (!font.GetLogFont(&description)) {
+        return deviceFont;
+    }
+    QFont made(deviceFont);
+    if (description.lfFaceName[0] != '\0') {
+        made.setFamily(QString::fromUtf8(description.lfFaceName));
+    }
+    if (description.lfWeight > 0) {
+        made.setWeight(static_cast<QFont::Weight>(std::clamp(description.lfWeight, 1, 1000)));
+    }
+    made.setItalic(description.lfItalic != 0);
+    made.setUnderline(description.lfUnderline != 0);
+    made.setStrikeOut(description.lfStrikeOut != 0);
+    const double height = std::abs(static_cast<double>(description.lfHeight));
+    if (height >= 1) {
+        made.setPixelSize(static_cast<int>(std::min(height, 1e6)));
+    }
+    if (description.lfHeight > 0) {
+        // The face's cell is taller than its characters: shrink until the cell fits.
+        const int cell = QFontMetrics(made, device).height();
+        if (cell > 0 && cell != made.pixelSize()) {
+            const double scaled = height * made.pixelSize() / cell;
+            made.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(scaled, 1e6)))));
+        }
+    }
+    return made;
+}
+
 CSize QtPaintContext::TextExtent(const QFontMetrics& metrics, const std::string& text) {
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
@@ -57,6 +103,19 @@ void QtPaintContext::OutputLine(CPoint from, CPoint to, const CPen& pen) {
 
 void QtPaintContext::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
     DrawText(m_painter, at, text, align, bkMode);
+}
+
+void QtPaintContext::OutputFont(const CFont& font) {
+    m_painter.setFont(MakeFont(font, m_deviceFont, m_painter.device()));
+}
+
+void QtPaintContext::OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                                       const CRect& clip) {
+    DrawClippedText(m_painter, at, text, bkMode, clip);
+}
+
+void QtPaintContext::OutputFill(const CRect& rect, COLORREF color) {
+    Fill(m_painter, rect, color);
 }
 
 CSize QtPaintContext::MeasureText(const std::string& text) const {

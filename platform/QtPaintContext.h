@@ -1,8 +1,10 @@
 // A drawing context over an active QPainter on any QPaintDevice: for the platform's own code
-// and the window. In a paint handler: QPainter painter(this); QtPaintContext dc(painter);
-// then draw through &dc (for example the dialog's PaintSpectrum(&dc)).
+// and the window. The device's own font is the painter's font when the context is made. In a paint
+// handler: QPainter painter(this); QtPaintContext dc(painter); then draw through &dc (for example
+// the dialog's PaintSpectrum(&dc)).
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSize>
@@ -22,7 +24,14 @@ public:
     static void DrawLine(QPainter& painter, CPoint from, CPoint to, const CPen& pen);
     static void DrawText(QPainter& painter, CPoint at, const std::string& text, unsigned align,
                          int bkMode);
+    // The same, cut off outside clip.
+    static void DrawClippedText(QPainter& painter, CPoint at, const std::string& text, int bkMode,
+                                const CRect& clip);
+    static void Fill(QPainter& painter, const CRect& rect, COLORREF color);
     static CSize TextExtent(const QFontMetrics& metrics, const std::string& text);
+    // The Qt font for a font selected on a device; deviceFont when it was never created. A
+    // cell height (above 0) is met by scaling the pixel size to the face's metrics.
+    static QFont MakeFont(const CFont& font, const QFont& deviceFont, const QPaintDevice* device);
     // The text's box as DrawText lays it out.
     static QRect TextBox(const QFontMetrics& metrics, CPoint at, const std::string& text,
                          unsigned align);
@@ -30,10 +39,15 @@ public:
 protected:
     void OutputLine(CPoint from, CPoint to, const CPen& pen) override;
     void OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) override;
+    void OutputFont(const CFont& font) override;
+    void OutputClippedText(CPoint at, const std::string& text, int bkMode,
+                           const CRect& clip) override;
+    void OutputFill(const CRect& rect, COLORREF color) override;
     CSize MeasureText(const std::string& text) const override;
     int DeviceCaps(int index) const override;
 
 private:
     QPainter& m_painter;
     std::optional<QSize> m_deviceSize;
+    QFont m_deviceFont;
 };

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +166,21 @@ TEST_F(MainWindow, StoredValuesThatCannotBeUsedAsTheyAre) {
     EXPECT_EQ(user.Texts(), std::vector<std::string>(3, "Enter no more than 28 characters."));
     dlg.reset();
     EXPECT_EQ(Stored("IntenLimit"), "0.1");
+}
+
+TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenDoesNotStopTheProgram) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    app.App().Profile().UseFile(dir.filePath("blocker/tarnwick.ini").toStdString());
+    dlg.emplace();
+    const int result = RunModal(*dlg, [&] {
+        Control<QLineEdit>(IDC_FORMULA)->setText("H2O");
+        QTest::keyClick(Control<QLineEdit>(IDC_FORMULA), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    dlg.reset();
+    EXPECT_TRUE(user.messages.empty());
 }
 
 TEST_F(MainWindow, TheEditsRefuseTypingPastTheirLimits) {

@@ -159,10 +159,11 @@ TEST_F(IsotopePatternTest, ProgressIsToldAndMayStop) {
     RecordingProgress toEnd(0);
     EXPECT_EQ(Compute(composition, "0.000001", MergeSearch::Indexed, true, &toEnd).result,
               PatternResult::Done);
-    ASSERT_GE(toEnd.calls.size(), 2u);
+    ASSERT_GE(toEnd.calls.size(), 3u);
+    EXPECT_EQ(toEnd.calls.front().first, 0) << "told when the work begins";
+    EXPECT_EQ(toEnd.calls.back().first, 1000) << "and when it is over";
     for (std::size_t i = 0; i < toEnd.calls.size(); ++i) {
         EXPECT_EQ(toEnd.calls[i].second, 1000);
-        EXPECT_LT(toEnd.calls[i].first, 1000);
         if (i > 0) {
             EXPECT_GT(toEnd.calls[i].first, toEnd.calls[i - 1].first);
         }

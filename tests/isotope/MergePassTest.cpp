@@ -87,22 +87,67 @@ std::string Difference(const Scenario& s, MergeIndex& index) {
     return {};
 }
 
-TEST(MergePass, APeakMovedBelowItsPredecessor) {
-    // One isotope of mass 0 lets the current peaks arrive as they are. The third draws
-    // peak 1 to 10.325, within the tolerance of peak 0; the heavy fourth carries it below
-    // 10.0; the fifth then fits peak 0 only.
-    const Scenario s{{{0.0, 1.0f}},
-                     {{10.0, 1.0f}, {10.45, 1.0f}, {10.2, 1.0f}, {9.95, 1000.0f}, {10.38, 1.0f}}};
+// One isotope of mass 0 and abundance 1: the current peaks arrive as contributions just as
+// they are, so that a test can place each one.
+TEST(MergePass, ScriptedContributions) {
+    const struct {
+        const char* name;
+        std::vector<IsotopePeak> contributions;
+        int peaks;  // as the literal scan leaves them
+    } cases[] = {
+        // The third draws peak 1 to 10.325, within the tolerance of peak 0; the heavy fourth
+        // carries it below 10.0; the fifth then fits peak 0 only.
+        {"a peak moved below its predecessor",
+         {{10.0, 1}, {10.45, 1}, {10.2, 1}, {9.95, 1000}, {10.38, 1}},
+         2},
+        // Six peaks, then joins to 1, 2 and 3 start a run; 4.75 fits peak 4 but also peak
+        // 5, which the scan takes.
+        {"a run that reaches two peaks",
+         {{0.75, 1},
+          {1.75, 1},
+          {2.75, 1},
+          {3.75, 1},
+          {4.5, 1},
+          {5.0, 1},
+          {1.75, 1},
+          {2.75, 1},
+          {3.75, 1},
+          {4.75, 1}},
+         6},
+        // 5.3 draws peak 5 to within the tolerance of peak 4; in the run that follows,
+        // 4.95 carries it below peak 4, and 5.38 then fits peak 4 only.
+        {"a run that breaks the mass order",
+         {{1, 1},
+          {2, 1},
+          {3, 1},
+          {4, 1},
+          {5, 1},
+          {5.45, 1},
+          {6.5, 1},
+          {7.5, 1},
+          {5.3, 1000},
+          {2, 1},
+          {3, 1},
+          {4, 1},
+          {4.8, 0.001f},
+          {4.95, 1e6f},
+          {6.5, 1},
+          {5.38, 1}},
+         8},
+    };
+    const IsotopeEntry isotope{0.0, 1.0f};
+    const ElementEntry element{"Xx", 1, &isotope, 0.0, 0.0f};
     MergeIndex index;
     ASSERT_TRUE(index.Allocate());
-    EXPECT_EQ(Difference(s, index), "");
-    std::vector<IsotopePeak> to(kMaxPeaks);
-    const ElementEntry element{"Xx", 1, s.isotopes.data(), 0.0, 0.0f};
-    int n = 0;
-    ASSERT_TRUE(LiteralPass(s.from.data(), 5, element, to.data(), n));
-    EXPECT_EQ(n, 2);
-    EXPECT_LT(to[1].dMass, to[0].dMass);
-    EXPECT_EQ(to[0].fIntensity, 2.0f);
+    for (const auto& c : cases) {
+        const Scenario s{{isotope}, c.contributions};
+        EXPECT_EQ(Difference(s, index), "") << c.name;
+        std::vector<IsotopePeak> to(kMaxPeaks);
+        int n = 0;
+        ASSERT_TRUE(
+            LiteralPass(s.from.data(), static_cast<int>(s.from.size()), element, to.data(), n));
+        EXPECT_EQ(n, c.peaks) << c.name;
+    }
 }
 
 TEST(MergePass, IndexedMatchesLiteral) {

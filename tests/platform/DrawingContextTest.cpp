@@ -1,12 +1,13 @@
 // The drawing contexts: the state every context keeps, measuring on an attribute context,
-// the picture's frame and playback, the painter's text placement, and a printer context
-// used for one document after another.
+// the picture's frame and playback, the painter's text placement, texts in rectangles, fills
+// and fonts, and a printer context used for one document after another.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "platform/CMetaFileDC.h"
 #include "platform/CPrinterDC.h"
@@ -28,7 +29,7 @@ TEST(DrawingContext, FreshStateAndPenSelection) {
     CPen* pStock = dc.SelectObject(&blue);
     ASSERT_NE(pStock, nullptr);
     EXPECT_EQ(dc.SelectObject(&red), &blue);
-    EXPECT_EQ(dc.SelectObject(nullptr), nullptr);  // selects nothing
+    EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), nullptr);  // selects nothing
     EXPECT_EQ(dc.CurrentPen(), red);
     dc.MoveTo(1, 2);
     dc.LineTo(3, 4);
@@ -190,6 +191,91 @@ TEST(DrawingContext, PrinterThatCannotWriteRefusesTheDocument) {
         CPrinterDC::CreatePdf("/nonexistent-folder/printed.pdf");
     EXPECT_LE(printer->StartDoc("test"), 0);
     EXPECT_LE(printer->StartPage(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where DrawText places a text of 3 x 8 by 16 units in a 100 by 40 box at (10, 20).
+TEST(DrawingContext, DrawTextPlacesAndClipsInItsRectangle) {
+    struct Case {
+        unsigned format;
+        CPoint at;
+        bool clipped;
+    };
+    for (const Case& c : {Case{DT_LEFT | DT_SINGLELINE | DT_VCENTER, {10, 32}, true},
+                          Case{DT_CENTER | DT_SINGLELINE | DT_VCENTER, {48, 32}, true},
+                          Case{DT_RIGHT | DT_SINGLELINE | DT_BOTTOM, {86, 44}, true},
+                          Case{DT_RIGHT | DT_NOCLIP, {86, 20}, false}}) {
+        SCOPED_TRACE(c.format);
+        CRecordingDC dc;
+        EXPECT_EQ(dc.DrawText("abc", {10, 20, 110, 60}, c.format), 16);
+        ASSERT_EQ(dc.Records().size(), 1u);
+        const DrawRecord& text = dc.Records()[0];
+        EXPECT_EQ(text.at, c.at);
+        EXPECT_EQ(text.clipped, c.clipped);
+        if (c.clipped) {
+            EXPECT_EQ(text.rect, (CRect{10, 20, 110, 60}));
+        }
+    }
+}
+
+TEST(DrawingContext, FillsFramesAndFonts) {
+    CRecordingDC dc;
+    dc.FillSolidRect({0, 0, 10, 5}, RGB(255, 0, 0));
+    dc.FillSolidRect({0, 0, 0, 5}, RGB(255, 0, 0));  // empty: nothing
+    dc.FrameRect({0, 0, 10, 5}, RGB(0, 0, 0));
+    std::vector<CRect> fills;
+    for (const DrawRecord& record : dc.Records()) {
+        ASSERT_EQ(record.kind, DrawRecord::Kind::Fill);
+        fills.push_back(record.rect);
+    }
+    EXPECT_EQ(fills,
+              (std::vector<CRect>{
+                  {0, 0, 10, 5}, {0, 0, 10, 1}, {0, 4, 10, 5}, {0, 1, 1, 4}, {9, 1, 10, 4}}));
+
+    dc.Clear();
+    CFont never;
+    EXPECT_EQ(dc.SelectObject(&never), nullptr) << "a font never created selects nothing";
+    LOGFONT description;
+    description.lfHeight = -14;
+    SetFaceName(description, std::string(40, 'f'));
+    EXPECT_EQ(std::strlen(description.lfFaceName), 31u) << "cut to its field";
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(description));
+    CFont* pStock = dc.SelectObject(&font);
+    ASSERT_NE(pStock, nullptr);
+    EXPECT_EQ(dc.CurrentFont(), font);
+    EXPECT_EQ(dc.SelectObject(pStock), &font);
+    EXPECT_FALSE(dc.CurrentFont().IsCreated()) << "the device's own font again";
+    ASSERT_EQ(dc.Records().size(), 2u);
+    EXPECT_EQ(dc.Records()[0].font, font);
+    EXPECT_FALSE(dc.Records()[1].font.IsCreated());
+}
+
+// On a real printer a cell height is met in the printer's units, and texts grow with it.
+TEST(DrawingContext, PrinterFontsHaveTheirCellHeight) {
+    QTemporaryDir dir;
+    const std::unique_ptr<CPrinterDC> printer =
+        CPrinterDC::CreatePdf(dir.filePath("fonts.pdf").toStdString());
+    const int stockHeight = printer->GetTextExtent("X").cy;
+    int lastWidth = 0;
+    for (const int height : {150, 300, 600}) {
+        LOGFONT description;
+        description.lfHeight = height;
+        description.lfWeight = FW_NORMAL;
+        SetFaceName(description, "DejaVu Sans");
+        CFont font;
+        font.CreateFontIndirect(description);
+        CFont* pOld = printer->SelectObject(&font);
+        const CSize extent = printer->GetTextExtent("X");
+        EXPECT_NEAR(extent.cy, height, 2);
+        EXPECT_GT(extent.cx, lastWidth);
+        lastWidth = extent.cx;
+        printer->SelectObject(pOld);
+    }
+    EXPECT_EQ(printer->GetTextExtent("X").cy, stockHeight);
 }
 
 }  // namespace

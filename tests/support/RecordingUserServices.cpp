@@ -36,7 +36,17 @@ bool RecordingUserServices::SetClipboardPicture(const std::string& svg, const st
 
 std::unique_ptr<CPrinterDC> RecordingUserServices::PrintDialog(const PrintDialogRequest& request) {
     printRequests.push_back(request);
-    return printPath ? CPrinterDC::CreatePdf(*printPath) : nullptr;
+    return printPath ? CPrinterDC::CreatePdf(*printPath, request.landscape) : nullptr;
+}
+
+bool RecordingUserServices::FontDialog(LOGFONT& font, int& pointSizeTenths) {
+    fontRequests.push_back(font);
+    if (!fontAnswer) {
+        return false;
+    }
+    font = fontAnswer->font;
+    pointSizeTenths = fontAnswer->pointSizeTenths;
+    return true;
 }
 
 std::vector<std::string> RecordingUserServices::Texts() const {

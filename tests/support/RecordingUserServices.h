@@ -1,6 +1,6 @@
-// A stand-in for the person at the screen: it records every message box, file and print
-// dialog and clipboard content, and answers as scripted (OK, the path set in savePath, a PDF
-// printer writing to printPath, a free clipboard).
+// A stand-in for the person at the screen: it records every message box, file, font and
+// print dialog and clipboard content, and answers as scripted (OK, the path set in savePath,
+// the font set in fontAnswer, a PDF printer writing to printPath, a free clipboard).
 #pragma once
 
 #include <optional>
@@ -13,6 +13,12 @@
 struct ClipboardPicture {
     std::string svg;
     std::string png;
+};
+
+// The font dialog's answer: the font chosen and its size in tenths of a point.
+struct ChosenFont {
+    LOGFONT font;
+    int pointSizeTenths = 0;
 };
 
 struct ShownMessage {
@@ -31,6 +37,7 @@ public:
     bool SetClipboardText(const std::string& text) override;
     bool SetClipboardPicture(const std::string& svg, const std::string& png) override;
     std::unique_ptr<CPrinterDC> PrintDialog(const PrintDialogRequest& request) override;
+    bool FontDialog(LOGFONT& font, int& pointSizeTenths) override;
 
     // The message texts shown, in order.
     std::vector<std::string> Texts() const;
@@ -42,7 +49,10 @@ public:
     std::optional<std::string> clipboard;  // what the clipboard holds
     std::optional<ClipboardPicture> clipboardPicture;
     std::vector<PrintDialogRequest> printRequests;
-    std::optional<std::string> printPath;  // the PDF file a chosen printer writes; none: Cancel
+    // The PDF file a chosen printer writes, in the orientation asked for; none: Cancel.
+    std::optional<std::string> printPath;
+    std::vector<LOGFONT> fontRequests;     // the fonts the dialogs started from
+    std::optional<ChosenFont> fontAnswer;  // none: Cancel
 
 private:
     CUserServices::Scope m_scope;
