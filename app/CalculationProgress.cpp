@@ -2,10 +2,10 @@
 #include "app/CalculationProgress.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
+#include <algorithm>
 
 #include "platform/CDialog.h"
 #include "platform/DialogWidget.h"
@@ -56,7 +56,8 @@ bool CalculationProgress::Continue(std::int64_t atomsDone, std::int64_t atomsTot
         if (d.dialog->isHidden() && d.timer.elapsed() >= kShowAfterMs) {
             d.dialog->show();
         }
-        d.dialog->setValue(static_cast<int>(atomsDone * 1000 / std::max<std::int64_t>(1, atomsTotal)));
+        d.dialog->setValue(
+            static_cast<int>(atomsDone * 1000 / std::max<std::int64_t>(1, atomsTotal)));
     }
     QCoreApplication::processEvents();  // paints, and the Cancel button or a close request
     const bool goOn = !(d.dialog && d.dialog->wasCanceled()) && !d.owner.IsCancelPending();

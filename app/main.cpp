@@ -3,4 +3,6 @@
 
 CCalculatorApp theApp;
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv, kDesktopId); }
+int main(int argc, char** argv) {
+    return AfxWinMain(argc, argv, kDesktopId);
+}

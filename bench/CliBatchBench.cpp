@@ -13,8 +13,8 @@
 namespace {
 
 std::string SmallFormulas(int count) {
-    const char* const formulas[] = {"C6H6", "H2O", "CuSO4.5H2O", "(CH3)3COH", "Ph2O",
-                                    "H(Gly)3OH", "NaCl", "C2H5OH", "Fe2(SO4)3", "BocAlaOMe"};
+    const char* const formulas[] = {"C6H6",      "H2O",  "CuSO4.5H2O", "(CH3)3COH", "Ph2O",
+                                    "H(Gly)3OH", "NaCl", "C2H5OH",     "Fe2(SO4)3", "BocAlaOMe"};
     std::string text;
     for (int i = 0; i < count; ++i) {
         text += formulas[i % 10];

@@ -33,15 +33,15 @@ MassSummary CCalculatorDlg::ComputeMasses() const {
         summary.monoisotopic += static_cast<double>(part.token->m_nCount) * part.row->dMonoMass;
     }
     for (const Part& part : parts) {
-        summary.average += static_cast<double>(part.token->m_nCount) *
-                           static_cast<double>(part.row->fAvgMass);
+        summary.average +=
+            static_cast<double>(part.token->m_nCount) * static_cast<double>(part.row->fAvgMass);
     }
     for (const Part& part : parts) {
-        const double weight = static_cast<double>(part.token->m_nCount) *
-                              static_cast<double>(part.row->fAvgMass);
-        summary.percents.push_back(
-            {part.token->m_strSymbol,
-             summary.average != 0.0 ? weight / summary.average * 100.0 : 0.0});
+        const double weight =
+            static_cast<double>(part.token->m_nCount) * static_cast<double>(part.row->fAvgMass);
+        summary.percents.push_back({part.token->m_strSymbol, summary.average != 0.0
+                                                                 ? weight / summary.average * 100.0
+                                                                 : 0.0});
     }
     return summary;
 }

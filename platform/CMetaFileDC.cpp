@@ -52,32 +52,18 @@ void CMetaFileDC::Include(int left, int top, int right, int bottom) {
 }
 
 void CMetaFileDC::OutputMove(CPoint to) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Move;
-    record.at = to;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Move(to));
 }
 
 void CMetaFileDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Line;
-    record.from = from;
-    record.at = to;
-    record.pen = pen;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Line(from, to, pen));
     const int half = std::max(pen.Width(), 1) / 2 + 1;  // round ends reach past the points
     Include(std::min(from.x, to.x) - half, std::min(from.y, to.y) - half,
             std::max(from.x, to.x) + half, std::max(from.y, to.y) + half);
 }
 
 void CMetaFileDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Text;
-    record.at = at;
-    record.text = text;
-    record.align = align;
-    record.bkMode = bkMode;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Text(at, text, align, bkMode));
     const CSize extent = GetTextExtent(text);
     int left = at.x;
     if ((align & TA_CENTER) == TA_CENTER) {
@@ -90,40 +76,22 @@ void CMetaFileDC::OutputText(CPoint at, const std::string& text, unsigned align,
 }
 
 void CMetaFileDC::OutputFont(const CFont& font) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Font;
-    record.font = font;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Font(font));
 }
 
 void CMetaFileDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
                                     const CRect& clip) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Text;
-    record.at = at;
-    record.text = text;
-    record.align = TA_LEFT | TA_TOP;
-    record.bkMode = bkMode;
-    record.clipped = true;
-    record.rect = clip;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::ClippedText(at, text, bkMode, clip));
     Include(clip.left, clip.top, clip.right, clip.bottom);
 }
 
 void CMetaFileDC::OutputFill(const CRect& rect, COLORREF color) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Fill;
-    record.rect = rect;
-    record.color = color;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Fill(rect, color));
     Include(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void CMetaFileDC::OutputPen(const CPen& pen) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Pen;
-    record.pen = pen;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Pen(pen));
 }
 
 CSize CMetaFileDC::MeasureText(const std::string& text) const {

@@ -17,4 +17,6 @@ CPaintDC::CPaintDC(CDialog* pWnd) : m_pImpl(std::make_unique<Impl>(pWnd->Window(
 
 CPaintDC::~CPaintDC() = default;
 
-CDC* CPaintDC::Context() { return &m_pImpl->dc; }
+CDC* CPaintDC::Context() {
+    return &m_pImpl->dc;
+}

@@ -2,64 +2,32 @@
 #include "platform/CRecordingDC.h"
 
 void CRecordingDC::OutputMove(CPoint to) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Move;
-    record.at = to;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Move(to));
 }
 
 void CRecordingDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Line;
-    record.from = from;
-    record.at = to;
-    record.pen = pen;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Line(from, to, pen));
 }
 
 void CRecordingDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Text;
-    record.at = at;
-    record.text = text;
-    record.align = align;
-    record.bkMode = bkMode;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Text(at, text, align, bkMode));
 }
 
 void CRecordingDC::OutputPen(const CPen& pen) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Pen;
-    record.pen = pen;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Pen(pen));
 }
 
 void CRecordingDC::OutputFont(const CFont& font) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Font;
-    record.font = font;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Font(font));
 }
 
 void CRecordingDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
                                      const CRect& clip) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Text;
-    record.at = at;
-    record.text = text;
-    record.align = TA_LEFT | TA_TOP;
-    record.bkMode = bkMode;
-    record.clipped = true;
-    record.rect = clip;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::ClippedText(at, text, bkMode, clip));
 }
 
 void CRecordingDC::OutputFill(const CRect& rect, COLORREF color) {
-    DrawRecord record;
-    record.kind = DrawRecord::Kind::Fill;
-    record.rect = rect;
-    record.color = color;
-    m_records.push_back(record);
+    m_records.push_back(DrawRecord::Fill(rect, color));
 }
 
 CSize CRecordingDC::MeasureText(const std::string& text) const {

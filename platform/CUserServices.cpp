@@ -164,4 +164,6 @@ CUserServices::Scope::Scope(CUserServices& services) : m_pPrevious(g_pInstalled)
     g_pInstalled = &services;
 }
 
-CUserServices::Scope::~Scope() { g_pInstalled = m_pPrevious; }
+CUserServices::Scope::~Scope() {
+    g_pInstalled = m_pPrevious;
+}

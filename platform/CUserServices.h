@@ -36,8 +36,7 @@ public:
     virtual ~CUserServices() = default;
 
     // A modal box with text, caption and the MB_ button/icon flags; returns the button pressed.
-    virtual int MessageBox(const std::string& text, const std::string& caption,
-                           unsigned type) = 0;
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
 
     // Asks where to save; false when the user cancels.
     virtual bool GetSaveFileName(const SaveFileRequest& request, std::string& path) = 0;

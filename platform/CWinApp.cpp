@@ -30,7 +30,9 @@ CWinApp::~CWinApp() {
     }
 }
 
-bool CWinApp::InitInstance() { return false; }
+bool CWinApp::InitInstance() {
+    return false;
+}
 
 void CWinApp::SetRegistryKey(const std::string& company) {
     m_profile.UseCompanyKey(company, m_strAppName);

@@ -2,7 +2,6 @@
 #include "platform/DialogWidget.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -14,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/CDialog.h"
 #include "platform/ListViews.h"
@@ -32,7 +32,9 @@ QPixmap IconResource(int id, int size) {
     return QIcon(QString(":/tarnwick/icons/%1.svg").arg(id)).pixmap(size, size);
 }
 
-QPixmap BitmapResource(int id) { return QPixmap(QString(":/tarnwick/bitmaps/%1.xpm").arg(id)); }
+QPixmap BitmapResource(int id) {
+    return QPixmap(QString(":/tarnwick/bitmaps/%1.xpm").arg(id));
+}
 
 DialogWidget::DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent), m_owner(owner) {
     const DialogTemplate& tmpl = owner.Template();
@@ -212,9 +214,13 @@ void DialogWidget::AttachListCtrl(int id, CListCtrl& control) {
     }
 }
 
-int DialogWidget::UnitsToPixelsX(int units) const { return ScaleUnits(units, m_nBaseX, 4); }
+int DialogWidget::UnitsToPixelsX(int units) const {
+    return ScaleUnits(units, m_nBaseX, 4);
+}
 
-int DialogWidget::UnitsToPixelsY(int units) const { return ScaleUnits(units, m_nBaseY, 8); }
+int DialogWidget::UnitsToPixelsY(int units) const {
+    return ScaleUnits(units, m_nBaseY, 8);
+}
 
 // Enter presses a focused push button and otherwise means OK; Escape means Cancel; the help
 // key asks for help.

@@ -1,7 +1,63 @@
-// Playing recorded primitives back on a context.
+// Recorded primitives: making them, and playing them back on a context.
 #include "platform/DrawRecord.h"
 
 #include "platform/CDC.h"
+
+DrawRecord DrawRecord::Move(CPoint to) {
+    DrawRecord record;
+    record.kind = Kind::Move;
+    record.at = to;
+    return record;
+}
+
+DrawRecord DrawRecord::Line(CPoint from, CPoint to, const CPen& pen) {
+    DrawRecord record;
+    record.kind = Kind::Line;
+    record.from = from;
+    record.at = to;
+    record.pen = pen;
+    return record;
+}
+
+DrawRecord DrawRecord::Text(CPoint at, const std::string& text, unsigned align, int bkMode) {
+    DrawRecord record;
+    record.kind = Kind::Text;
+    record.at = at;
+    record.text = text;
+    record.align = align;
+    record.bkMode = bkMode;
+    return record;
+}
+
+DrawRecord DrawRecord::ClippedText(CPoint at, const std::string& text, int bkMode,
+                                   const CRect& clip) {
+    DrawRecord record = Text(at, text, TA_LEFT | TA_TOP, bkMode);
+    record.clipped = true;
+    record.rect = clip;
+    return record;
+}
+
+DrawRecord DrawRecord::Pen(const CPen& pen) {
+    DrawRecord record;
+    record.kind = Kind::Pen;
+    record.pen = pen;
+    return record;
+}
+
+DrawRecord DrawRecord::Font(const CFont& font) {
+    DrawRecord record;
+    record.kind = Kind::Font;
+    record.font = font;
+    return record;
+}
+
+DrawRecord DrawRecord::Fill(const CRect& rect, COLORREF color) {
+    DrawRecord record;
+    record.kind = Kind::Fill;
+    record.rect = rect;
+    record.color = color;
+    return record;
+}
 
 void PlayRecords(const std::vector<DrawRecord>& records, CDC& dc) {
     const unsigned oldAlign = dc.GetTextAlign();

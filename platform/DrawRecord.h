@@ -24,6 +24,16 @@ struct DrawRecord {
     CPen pen;              // Line, Pen: the pen in force
     CFont font;            // Font: the font selected
     COLORREF color = 0;    // Fill
+
+    static DrawRecord Move(CPoint to);
+    static DrawRecord Line(CPoint from, CPoint to, const CPen& pen);
+    static DrawRecord Text(CPoint at, const std::string& text, unsigned align, int bkMode);
+    // A text at its top left, cut off outside the clip.
+    static DrawRecord ClippedText(CPoint at, const std::string& text, int bkMode,
+                                  const CRect& clip);
+    static DrawRecord Pen(const CPen& pen);
+    static DrawRecord Font(const CFont& font);
+    static DrawRecord Fill(const CRect& rect, COLORREF color);
 };
 
 // Draws the records again on another context, in order, with their pens, fonts, alignments

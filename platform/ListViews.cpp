@@ -15,7 +15,9 @@ ListBoxView::ListBoxView(CListBox& control, QListWidget& widget)
     m_control.SetView(this);
 }
 
-ListBoxView::~ListBoxView() { m_control.SetView(nullptr); }
+ListBoxView::~ListBoxView() {
+    m_control.SetView(nullptr);
+}
 
 void ListBoxView::LinesChanged() {
     m_widget.clear();
@@ -37,8 +39,8 @@ void BitmapHeader::paintSection(QPainter* painter, const QRect& rect, int logica
         return;
     }
     const QPixmap bitmap = BitmapResource(item.bitmap);
-    const int x = (item.format & HDF_BITMAP_ON_RIGHT) ? rect.right() - bitmap.width() - 4
-                                                       : rect.left() + 4;
+    const int x =
+        (item.format & HDF_BITMAP_ON_RIGHT) ? rect.right() - bitmap.width() - 4 : rect.left() + 4;
     painter->drawPixmap(x, rect.center().y() - bitmap.height() / 2, bitmap);
 }
 
@@ -76,7 +78,9 @@ ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
     m_control.SetView(this);
 }
 
-ListCtrlView::~ListCtrlView() { m_control.SetView(nullptr); }
+ListCtrlView::~ListCtrlView() {
+    m_control.SetView(nullptr);
+}
 
 void ListCtrlView::Reset() {
     const QSignalBlocker quiet(&m_widget);
@@ -112,8 +116,9 @@ void ListCtrlView::CellChanged(int item, int column) {
         return;
     }
     const QSignalBlocker quiet(&m_widget);
-    m_widget.setItem(item, column,
-                     new QTableWidgetItem(QString::fromStdString(m_control.GetItemText(item, column))));
+    m_widget.setItem(
+        item, column,
+        new QTableWidgetItem(QString::fromStdString(m_control.GetItemText(item, column))));
 }
 
 void ListCtrlView::StateChanged(int item) {
@@ -121,15 +126,17 @@ void ListCtrlView::StateChanged(int item) {
     QItemSelectionModel* selection = m_widget.selectionModel();
     const QModelIndex index = m_widget.model()->index(item, 0);
     const bool selected = m_control.GetItemState(item, LVIS_SELECTED) != 0;
-    selection->select(index, (selected ? QItemSelectionModel::Select
-                                       : QItemSelectionModel::Deselect) |
-                                 QItemSelectionModel::Rows);
+    selection->select(index,
+                      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                          QItemSelectionModel::Rows);
     if (m_control.GetItemState(item, LVIS_FOCUSED)) {
         selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
 }
 
-void ListCtrlView::HeaderChanged(int) { m_widget.horizontalHeader()->viewport()->update(); }
+void ListCtrlView::HeaderChanged(int) {
+    m_widget.horizontalHeader()->viewport()->update();
+}
 
 void ListCtrlView::ColumnWidthChanged(int column) {
     if (column < m_widget.columnCount()) {
@@ -153,8 +160,8 @@ void ListCtrlView::TakeSelection() {
     const int current = m_widget.currentRow();
     for (int row = 0; row < m_control.GetItemCount(); ++row) {
         const bool selected = m_widget.selectionModel()->isRowSelected(row, QModelIndex());
-        m_control.SetItemState(row,
-                               (selected ? LVIS_SELECTED : 0u) | (row == current ? LVIS_FOCUSED : 0u),
-                               LVIS_SELECTED | LVIS_FOCUSED);
+        m_control.SetItemState(
+            row, (selected ? LVIS_SELECTED : 0u) | (row == current ? LVIS_FOCUSED : 0u),
+            LVIS_SELECTED | LVIS_FOCUSED);
     }
 }

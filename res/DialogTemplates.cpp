@@ -14,7 +14,8 @@ constexpr unsigned kLabel = WS_VISIBLE | WS_GROUP;
 const ControlTemplate kCalculatorControls[] = {
     {IDC_FORMULA, ControlKind::Edit, "", 57, 7, 362, 16, kEdit},
     {-1, ControlKind::Static, "Formula:", 52, 62, 31, 10, kLabel, WS_EX_TRANSPARENT},
-    {IDC_RESULTLIST, ControlKind::ListView, "", 199, 24, 220, 130, WS_VISIBLE | WS_BORDER | WS_TABSTOP},
+    {IDC_RESULTLIST, ControlKind::ListView, "", 199, 24, 220, 130,
+     WS_VISIBLE | WS_BORDER | WS_TABSTOP},
     {IDC_CALCULATE, ControlKind::PushButton, "Calculate", 4, 7, 40, 14, kTab},
     {IDC_PRINT, ControlKind::PushButton, "Print", 4, 24, 40, 14, kTab},
     {IDC_SAVEAS, ControlKind::PushButton, "SaveAs", 4, 81, 40, 14, kTab},
@@ -45,10 +46,10 @@ const ControlTemplate kAboutControls[] = {
     {-1, ControlKind::Static, "www.fendrel.org", 55, 36, 81, 11, kChild},
     {-1, ControlKind::Static, "Example formula :  C12H25N2Cl2", 7, 68, 193, 12, kChild},
     {-1, ControlKind::Static, "Brackets are OK eg: C10H22(OH)3", 7, 78, 213, 11, kChild},
-    {-1, ControlKind::Static,
-     "Common abreviations are OK eg:  Ph for phenyl, Me for methyl etc", 7, 88, 214, 11, kChild},
-    {-1, ControlKind::Static, "Peptide three letter codes are OK eg: Pro, Gly, Glu etc", 7, 98,
-     213, 12, kChild},
+    {-1, ControlKind::Static, "Common abreviations are OK eg:  Ph for phenyl, Me for methyl etc", 7,
+     88, 214, 11, kChild},
+    {-1, ControlKind::Static, "Peptide three letter codes are OK eg: Pro, Gly, Glu etc", 7, 98, 213,
+     12, kChild},
     {-1, ControlKind::Static, "Periods are OK  eg C6H5O.5HCl", 7, 108, 208, 11, kChild},
 };
 
@@ -72,18 +73,42 @@ const ControlTemplate kPrintSetupControls[] = {
 
 }  // namespace
 
-const DialogTemplate g_dlgCalculator = {
-    IDD_CALCULATOR, 0, 0, 426, 311, "MS Shell Dlg", 8,
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-        WS_MAXIMIZEBOX | DS_SETFONT | DS_FIXEDSYS,
-    WS_EX_APPWINDOW, "www.fendrel.org (Tarnwick) ver 3", kCalculatorControls};
+const DialogTemplate g_dlgCalculator = {IDD_CALCULATOR,
+                                        0,
+                                        0,
+                                        426,
+                                        311,
+                                        "MS Shell Dlg",
+                                        8,
+                                        WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU |
+                                            WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                                            DS_SETFONT | DS_FIXEDSYS,
+                                        WS_EX_APPWINDOW,
+                                        "www.fendrel.org (Tarnwick) ver 3",
+                                        kCalculatorControls};
 
 const DialogTemplate g_dlgAbout = {
-    IDD_ABOUTBOX, 0, 0, 235, 142, "MS Shell Dlg", 8,
+    IDD_ABOUTBOX,
+    0,
+    0,
+    235,
+    142,
+    "MS Shell Dlg",
+    8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS,
-    0, "About Tarnwick", kAboutControls};
+    0,
+    "About Tarnwick",
+    kAboutControls};
 
 const DialogTemplate g_dlgPrintSetup = {
-    IDD_PRINTSETUP, 0, 0, 271, 194, "MS Shell Dlg", 8,
+    IDD_PRINTSETUP,
+    0,
+    0,
+    271,
+    194,
+    "MS Shell Dlg",
+    8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS,
-    0, "Print Setup", kPrintSetupControls};
+    0,
+    "Print Setup",
+    kPrintSetupControls};

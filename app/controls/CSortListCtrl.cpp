@@ -36,8 +36,8 @@ constexpr unsigned kExchangedState = 0xFF0F;  // flags, overlay and state images
 }  // namespace
 
 bool CSortListCtrl::IsFloatColumn(int column) const {
-    return std::find(m_floatColumns.begin(), m_floatColumns.end(),
-                     static_cast<unsigned>(column)) != m_floatColumns.end();
+    return std::find(m_floatColumns.begin(), m_floatColumns.end(), static_cast<unsigned>(column)) !=
+           m_floatColumns.end();
 }
 
 bool CSortListCtrl::SortByValue(int column, bool ascending, int first, int last) {

@@ -18,10 +18,10 @@ TEST_F(CalculateCommand, BenzeneFillsEveryResult) {
     Calculate("C6H6");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_NORMFORMULA), "C6H6");
     EXPECT_EQ(Rows(), kBenzeneRows);
-    EXPECT_EQ(dlg.m_listText.Lines(),
-              (Strings{"Isotope Pattern for : C6H6", "Monoisotopic Mwt :  78.04695019",
-                       "Average Mwt        :  78.1118", "Mass Percent      : ",
-                       "C 92.26%,  H  7.74%"}));
+    EXPECT_EQ(
+        dlg.m_listText.Lines(),
+        (Strings{"Isotope Pattern for : C6H6", "Monoisotopic Mwt :  78.04695019",
+                 "Average Mwt        :  78.1118", "Mass Percent      : ", "C 92.26%,  H  7.74%"}));
     ASSERT_EQ(dlg.m_arrPatternLines.size(), 7u);
     EXPECT_EQ(dlg.m_arrPatternLines[0], "    78.046950      100.000000   |" + std::string(60, '*'));
     EXPECT_EQ(dlg.m_arrPatternLines[1], "    79.050336        6.558444   |****");

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -151,7 +151,7 @@ TEST_F(MainWindow, ARefusedFormulaIsStoredEmptyAndRefusedAgainAtTheNextStart) {
 
 TEST_F(MainWindow, StoredValuesThatCannotBeUsedAsTheyAre) {
     Store("Formula", QStringList{"C6H6", "H2O"});  // not a text at all: the default
-    Store("IntenLimit", QString(40, '9'));          // longer than the limit edit takes
+    Store("IntenLimit", QString(40, '9'));         // longer than the limit edit takes
     dlg.emplace();
     EXPECT_EQ(dlg->m_strFormula, "C6H6");
     RunModal(*dlg, [&] {

@@ -3,29 +3,14 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <string>
 
+#include "tests/support/ProcessRun.h"
+
 namespace {
-
-struct Finished {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Finished Execute(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -38,11 +23,12 @@ protected:
 };
 
 TEST_F(CliSpectrum, WritesTheFileAndStillTheChosenOutput) {
-    const Finished copy = Execute(TARNWICK_CLI, {"--format", "copy", "F"});
+    const ProcessResult copy = RunProgram(TARNWICK_CLI, {"--format", "copy", "F"});
     for (const char* name : {"page.svg", "page.PNG", "page.pdf"}) {
         SCOPED_TRACE(name);
         const QString path = dir.filePath(name);
-        const Finished run = Execute(TARNWICK_CLI, {"--format", "copy", "--spectrum", path, "F"});
+        const ProcessResult run =
+            RunProgram(TARNWICK_CLI, {"--format", "copy", "--spectrum", path, "F"});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, copy.out);  // standard output as without --spectrum
@@ -67,7 +53,7 @@ TEST_F(CliSpectrum, WritesTheFileAndStillTheChosenOutput) {
     EXPECT_GT(png.width(), 0);
     EXPECT_GT(png.height(), 0);
 
-    const Finished info = Execute("pdfinfo", {dir.filePath("page.pdf")});
+    const ProcessResult info = RunProgram("pdfinfo", {dir.filePath("page.pdf")});
     EXPECT_EQ(info.status, 0);
     EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Title:           test\n"), std::string::npos) << info.out;
@@ -76,7 +62,8 @@ TEST_F(CliSpectrum, WritesTheFileAndStillTheChosenOutput) {
 // A refused formula still gets its page (title, result lines, empty axes), and status 1.
 TEST_F(CliSpectrum, RefusedFormulaStillWritesItsPage) {
     const QString path = dir.filePath("refused.svg");
-    const Finished run = Execute(TARNWICK_CLI, {"--format", "copy", "--spectrum", path, "Xx"});
+    const ProcessResult run =
+        RunProgram(TARNWICK_CLI, {"--format", "copy", "--spectrum", path, "Xx"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
     EXPECT_TRUE(Contents(path).contains("Isotope Model for : Xx"));
@@ -89,7 +76,7 @@ TEST_F(CliSpectrum, UsageErrors) {
           QStringList{"--spectrum", dir.filePath("page.txt"), "F"},
           QStringList{"--spectrum", dir.filePath("page"), "F"}, QStringList{"F", "--spectrum"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        const Finished run = Execute(TARNWICK_CLI, args);
+        const ProcessResult run = RunProgram(TARNWICK_CLI, args);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: tarnwick-cli"), std::string::npos);
         EXPECT_EQ(run.out, "");
@@ -100,7 +87,7 @@ TEST_F(CliSpectrum, UsageErrors) {
 TEST_F(CliSpectrum, UnwritableFileIsReported) {
     for (const char* name : {"no/such/folder/page.svg", "no/such/folder/page.pdf"}) {
         SCOPED_TRACE(name);
-        const Finished run = Execute(TARNWICK_CLI, {"--spectrum", dir.filePath(name), "F"});
+        const ProcessResult run = RunProgram(TARNWICK_CLI, {"--spectrum", dir.filePath(name), "F"});
         EXPECT_EQ(run.status, 3);
         EXPECT_NE(run.err.find("cannot write"), std::string::npos);
     }

@@ -2,29 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
+#include "tests/support/ProcessRun.h"
+
 namespace {
-
-struct Finished {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Finished Execute(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 class CliTable : public ::testing::Test {
 protected:
@@ -33,22 +18,23 @@ protected:
 
 TEST_F(CliTable, PrintsTheTableWithTheFirstStartSettings) {
     const QString pdf = dir.filePath("table.PDF");
-    const Finished copy = Execute(TARNWICK_CLI, {"--format", "copy", "Cl2"});
-    const Finished run = Execute(TARNWICK_CLI, {"--format", "copy", "--table", pdf, "Cl2"});
+    const ProcessResult copy = RunProgram(TARNWICK_CLI, {"--format", "copy", "Cl2"});
+    const ProcessResult run = RunProgram(TARNWICK_CLI, {"--format", "copy", "--table", pdf, "Cl2"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, copy.out);
 
-    const Finished info = Execute("pdfinfo", {pdf});
+    const ProcessResult info = RunProgram("pdfinfo", {pdf});
     EXPECT_NE(info.out.find("Title:           Molecular Weight Listing\n"), std::string::npos);
     EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos);
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)")
                                              .match(QString::fromStdString(info.out));
     ASSERT_TRUE(size.hasMatch()) << info.out;
     EXPECT_LT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "portrait";
-    const std::string text = QString::fromStdString(Execute("pdftotext", {"-layout", pdf, "-"}).out)
-                                 .simplified()
-                                 .toStdString();
+    const std::string text =
+        QString::fromStdString(RunProgram("pdftotext", {"-layout", pdf, "-"}).out)
+            .simplified()
+            .toStdString();
     for (const char* expected :
          {"Molecular Weight Listing", "Isotope Pattern for : Cl2",
           "Mass: Intensity Isotope Pattern", "69.937705 100.000000", "73.931805", "Page : 1"}) {
@@ -62,13 +48,14 @@ TEST_F(CliTable, UsageErrorsAndAnUnwritableFile) {
          {QStringList{"--table", pdf, "F", "Cl2"}, QStringList{"--table", pdf},
           QStringList{"--table", dir.filePath("table.svg"), "F"}, QStringList{"F", "--table"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        const Finished run = Execute(TARNWICK_CLI, args);
+        const ProcessResult run = RunProgram(TARNWICK_CLI, args);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: tarnwick-cli"), std::string::npos);
     }
     EXPECT_FALSE(QFile::exists(pdf));
 
-    const Finished run = Execute(TARNWICK_CLI, {"--table", dir.filePath("no/such/t.pdf"), "F"});
+    const ProcessResult run =
+        RunProgram(TARNWICK_CLI, {"--table", dir.filePath("no/such/t.pdf"), "F"});
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos);
 }

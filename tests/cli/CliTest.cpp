@@ -2,27 +2,15 @@
 // compared with the expected bytes.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStringList>
 #include <string>
 
+#include "tests/support/ProcessRun.h"
+
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const QStringList& args, const std::string& input = {}) {
-    QProcess process;
-    process.start(TARNWICK_CLI, args);
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+ProcessResult RunCli(const QStringList& args, const std::string& input = {}) {
+    return RunProgram(TARNWICK_CLI, args, input);
 }
 
 const std::string kFluorineCopy =
@@ -35,30 +23,31 @@ const std::string kFluorineCopy =
     std::string(60, '*') + "\n";
 
 TEST(Cli, ReportIsWhatSaveAsWrites) {
-    const CliRun run = RunCli({"Cl2"});
+    const ProcessResult run = RunCli({"Cl2"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "Isotope Pattern for \t Cl2\n"
-                       "Monoisotopic Mwt \t  69.93770542\n"
-                       "Average Mwt        \t  70.9060\n"
-                       "Mass Percent      \t Cl 100.00%\n"
-                       "\n"
-                       "Isotope Pattern Report for   : Cl2     -> Cl2\n"
-                       "Mass          Intensity            Isotope Pattern \n" +
-                           std::string(67, '-') + "\n" + "69.937705    100.000000   " +
-                           std::string(60, '*') + "\n" + "71.934755    63.921879    " +
-                           std::string(38, '*') + "\n" + "73.931805    10.215017    ******\n");
+    EXPECT_EQ(run.out,
+              "Isotope Pattern for \t Cl2\n"
+              "Monoisotopic Mwt \t  69.93770542\n"
+              "Average Mwt        \t  70.9060\n"
+              "Mass Percent      \t Cl 100.00%\n"
+              "\n"
+              "Isotope Pattern Report for   : Cl2     -> Cl2\n"
+              "Mass          Intensity            Isotope Pattern \n" +
+                  std::string(67, '-') + "\n" + "69.937705    100.000000   " +
+                  std::string(60, '*') + "\n" + "71.934755    63.921879    " +
+                  std::string(38, '*') + "\n" + "73.931805    10.215017    ******\n");
 }
 
 TEST(Cli, CopyFormatAndARefusedFormula) {
-    const CliRun run = RunCli({"--format", "copy", "F", "--", "-Xx"});
+    const ProcessResult run = RunCli({"--format", "copy", "F", "--", "-Xx"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
     EXPECT_EQ(run.out, kFluorineCopy + "Isotope Pattern for \t -Xx\n\nInvalid Formula\t\t\n");
 }
 
 TEST(Cli, BatchFromStandardInputAsJson) {
-    const CliRun run = RunCli({"--format=json", "--limit", "1"}, "F\r\nXx\n(C0)\n");
+    const ProcessResult run = RunCli({"--format=json", "--limit", "1"}, "F\r\nXx\n(C0)\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
     EXPECT_EQ(run.out,
@@ -71,24 +60,23 @@ TEST(Cli, BatchFromStandardInputAsJson) {
 }
 
 TEST(Cli, UsageErrorsHelpAndVersion) {
-    for (const QStringList& args :
-         {QStringList{"--bogus"}, QStringList{"--format", "xml", "F"}, QStringList{"--limit"},
-          QStringList{"-F"}}) {
-        const CliRun run = RunCli(args);
+    for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--format", "xml", "F"},
+                                    QStringList{"--limit"}, QStringList{"-F"}}) {
+        const ProcessResult run = RunCli(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_NE(run.err.find("Usage: tarnwick-cli"), std::string::npos);
         EXPECT_EQ(run.out, "");
     }
-    const CliRun help = RunCli({"--help"});
+    const ProcessResult help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: tarnwick-cli", 0), 0u);
-    const CliRun version = RunCli({"--version"});
+    const ProcessResult version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tarnwick-cli 3.0\n");
 }
 
 TEST(Cli, AnEmptyArgumentIsTheEmptyFormula) {
-    const CliRun run = RunCli({"--format", "copy", ""});
+    const ProcessResult run = RunCli({"--format", "copy", ""});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
     EXPECT_EQ(run.out, "Isotope Pattern for \t \n\nInvalid Formula\t\t\n");

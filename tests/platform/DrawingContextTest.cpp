@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -13,6 +12,7 @@
 #include "platform/CPrinterDC.h"
 #include "platform/CRecordingDC.h"
 #include "platform/QtPaintContext.h"
+#include "tests/support/PdfReadBack.h"
 
 namespace {
 
@@ -144,19 +144,6 @@ TEST(DrawingContext, PainterPlacesTexts) {
     EXPECT_TRUE(black);
     EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 200);
     EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 100);
-}
-
-int PdfPages(const QString& path) {
-    QProcess process;
-    process.start("pdfinfo", {path});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString& line : info.split('\n')) {
-        if (line.startsWith("Pages:")) {
-            return line.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
 }
 
 // The caller keeps a printer context and prints on it again: each document its own job.

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/CClientDC.h"
-#include "tests/report/PdfReadBack.h"
 #include "tests/support/CalculatorFixture.h"
+#include "tests/support/PdfReadBack.h"
 
 namespace {
 

@@ -37,8 +37,8 @@ TEST_F(TextReport, ClipboardTextOfBenzene) {
     Calculate("C6H6");
     dlg.OnCopy();
     ASSERT_TRUE(user.clipboard.has_value());
-    EXPECT_EQ(*user.clipboard, kBenzeneResultLines + "\n" +
-                                   "78.046950\t100.000000\t" + std::string(60, '*') + "\n" +
+    EXPECT_EQ(*user.clipboard, kBenzeneResultLines + "\n" + "78.046950\t100.000000\t" +
+                                   std::string(60, '*') + "\n" +
                                    "79.050336\t6.558444\t****\n"
                                    "80.053733\t0.179968\t\n"
                                    "81.057151\t0.002653\t\n"
@@ -73,9 +73,10 @@ TEST_F(TextReport, ReportFileOfBenzene) {
 
 TEST_F(TextReport, WithoutResultsOnlyTheFrameIsWritten) {
     EXPECT_EQ(dlg.ClipboardText(), "\n");
-    EXPECT_EQ(dlg.ReportText(), "\nIsotope Pattern Report for   :      -> C6H6\n"
-                                "Mass          Intensity            Isotope Pattern \n" +
-                                    std::string(67, '-') + "\n");
+    EXPECT_EQ(dlg.ReportText(),
+              "\nIsotope Pattern Report for   :      -> C6H6\n"
+              "Mass          Intensity            Isotope Pattern \n" +
+                  std::string(67, '-') + "\n");
 }
 
 TEST_F(TextReport, RowsFollowTheListOrderAndLongIntensitiesTouchTheBar) {

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <vector>
 
 #include "tests/support/CalculatorFixture.h"
+#include "tests/support/PdfReadBack.h"
 
 namespace {
 
@@ -56,14 +56,6 @@ SvgContent ReadSvg(const std::string& svg) {
     }
     content.wellFormed = !xml.hasError();
     return content;
-}
-
-std::string Output(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return process.readAllStandardOutput().toStdString();
 }
 
 class CopyAndPrint : public CalculatorFixture {
@@ -143,10 +135,10 @@ TEST_F(CopyAndPrint, PrintWritesOnePageNamedTest) {
     EXPECT_EQ(request.fromPage, 1);
     EXPECT_EQ(request.toPage, 1);
 
-    const std::string info = Output("pdfinfo", {pdf});
+    const std::string info = ToolOutput("pdfinfo", {pdf});
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           test\n"), std::string::npos) << info;
-    const std::string text = Output("pdftotext", {"-layout", pdf, "-"});
+    const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Isotope Model for : C6H6"), std::string::npos) << text;
     EXPECT_NE(text.find("78.0469"), std::string::npos);
     EXPECT_NE(text.find("Monoisotopic Mwt :"), std::string::npos);

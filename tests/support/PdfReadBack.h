@@ -4,19 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProcessRun.h"
+
 inline std::string ToolOutput(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return process.readAllStandardOutput().toStdString();
+    const ProcessResult result = RunProgram(program, args);
+    EXPECT_EQ(result.status, 0) << program.toStdString();
+    return result.out;
 }
 
 inline int PdfPages(const QString& path) {
