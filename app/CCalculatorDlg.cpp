@@ -2,20 +2,13 @@
 #include "app/CCalculatorDlg.h"
 
 #include "app/CalculationProgress.h"
+#include "app/IsoSettings.h"
 
 #include "chem/AbbreviationTable.h"
 #include "chem/ElementTables.h"
 #include "platform/CWinApp.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
-
-namespace {
-
-constexpr const char* kSection = "ISO";
-constexpr const char* kFormulaKey = "Formula";
-constexpr const char* kLimitKey = "IntenLimit";
-
-}  // namespace
 
 CCalculatorDlg::CCalculatorDlg(CDialog* pParent) : CDialog(g_dlgCalculator, pParent) {
     m_hIcon = IDR_MAINFRAME;
@@ -25,13 +18,14 @@ CCalculatorDlg::CCalculatorDlg(CDialog* pParent) : CDialog(g_dlgCalculator, pPar
     LinkIsotopes();
     // With no application object there is no store: the defaults apply.
     const CWinApp* pApp = AfxGetApp();
-    m_strFormula = pApp ? pApp->GetProfileString(kSection, kFormulaKey, "C6H6") : "C6H6";
-    m_strIntenLimit = pApp ? pApp->GetProfileString(kSection, kLimitKey, "0.000001") : "0.000001";
+    m_strFormula = pApp ? pApp->GetProfileString(kIsoSection, kFormulaKey, "C6H6") : "C6H6";
+    m_strIntenLimit =
+        pApp ? pApp->GetProfileString(kIsoSection, kIntenLimitKey, "0.000001") : "0.000001";
 }
 
 CCalculatorDlg::~CCalculatorDlg() {
     if (CWinApp* pApp = AfxGetApp()) {
-        pApp->WriteProfileString(kSection, kFormulaKey, m_strFormula);
-        pApp->WriteProfileString(kSection, kLimitKey, m_strIntenLimit);
+        pApp->WriteProfileString(kIsoSection, kFormulaKey, m_strFormula);
+        pApp->WriteProfileString(kIsoSection, kIntenLimitKey, m_strIntenLimit);
     }
 }

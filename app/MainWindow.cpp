@@ -2,6 +2,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CCalculatorDlg.h"
 #include "app/CalculationProgress.h"
+#include "app/IsoSettings.h"
 #include "platform/CPaintDC.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
@@ -31,8 +32,8 @@ bool CCalculatorDlg::OnInitDialog() {
 void CCalculatorDlg::OnOK() {
     UpdateData(true);
     if (CWinApp* pApp = AfxGetApp()) {
-        pApp->WriteProfileString("ISO", "Formula", m_strFormula);
-        pApp->WriteProfileString("ISO", "IntenLimit", m_strIntenLimit);
+        pApp->WriteProfileString(kIsoSection, kFormulaKey, m_strFormula);
+        pApp->WriteProfileString(kIsoSection, kIntenLimitKey, m_strIntenLimit);
     }
     CDialog::OnOK();
 }
