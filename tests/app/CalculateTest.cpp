@@ -144,6 +144,17 @@ TEST_F(CalculateCommand, AllZeroCountsPublishNoPeaks) {
     EXPECT_TRUE(user.messages.empty());
 }
 
+TEST_F(CalculateCommand, APatternWithTooManyPeaksIsReportedAndLeavesNoRows) {
+    Calculate("Sn297", "-1");  // nothing trimmed: more than 5000 peaks
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages[0].caption, "MEM Error");
+    EXPECT_NE(user.messages[0].text.find("intensity limit"), std::string::npos);
+    EXPECT_EQ(dlg.m_listResults.GetItemCount(), 0);
+    EXPECT_TRUE(dlg.m_arrPatternLines.empty());
+    EXPECT_EQ(dlg.m_strFormula, "Sn297") << "the formula itself was accepted";
+    EXPECT_EQ(dlg.m_listText.GetCount(), 5);
+}
+
 TEST_F(CalculateCommand, AnOverlongEditTextIsReportedAndStillCalculated) {
     Calculate("C6H6" + std::string(1021, ' '));
     ASSERT_EQ(user.messages.size(), 1u);
