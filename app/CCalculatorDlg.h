@@ -77,10 +77,11 @@ public:
     void PaintSpectrum(CDC* pDC);
     // The whole page on any device, measured on its attribute side (spectrum/DrawSpectrum.cpp).
     void DrawSpectrum(CDC* pDC);
-    // Copy Spec and Print, and their parts that tarnwick-cli shares (spectrum/CopyAndPrint.cpp).
+    // The page copied as a picture and printed, and the parts tarnwick-cli shares
+    // (spectrum/CopyAndPrint.cpp).
     void OnCopySpec();
     void OnPrint();
-    EnhancedPicture SpectrumPicture();  // the page laid out on the screen, as Copy Spec takes it
+    EnhancedPicture SpectrumPicture();  // the page laid out on the screen, as the clipboard gets it
     // Document "test" of pages 1 to nToPage; 1 when printed, 0 when the printer refused.
     int PrintSpectrum(CPrinterDC* pPrinter, int nToPage);
 

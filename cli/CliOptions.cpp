@@ -13,7 +13,7 @@ const char* const kCliUsage =
     "  --format FORMAT  report: the text report that SaveAs writes (the default)\n"
     "                   copy: the tab-separated text that Copy puts on the clipboard\n"
     "                   json: one JSON object per formula, one per line\n"
-    "  --spectrum FILE  also write the spectrum page of the one FORMULA given, as Copy Spec\n"
+    "  --spectrum FILE  also write the spectrum page of the one FORMULA given, as the window\n"
     "                   makes it, to FILE: SVG or PNG by its extension .svg or .png, or PDF\n"
     "                   (.pdf) as Print makes it; the --format output still goes to\n"
     "                   standard output\n"

@@ -13,8 +13,8 @@ class CCalculatorDlg;
 // False when the formula was refused.
 bool CalculateFormula(CCalculatorDlg& dlg, const std::string& formula, const std::string& limit);
 
-// Writes the spectrum page of the last calculation to path: SVG or PNG as Copy Spec makes
-// it, PDF through the printer path of Print. False when the file could not be written.
+// Writes the spectrum page of the last calculation to path: SVG or PNG as the clipboard
+// picture is made, PDF through the printer path of Print. False when the file could not be written.
 bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat format);
 
 // Prints the result table of the last calculation to a PDF file at path, as Print Table

@@ -1,4 +1,4 @@
-// Copy Spec and Print: the spectrum page as a picture on the clipboard, or printed on the
+// The spectrum page as a picture on the clipboard, or printed on the
 // printer the user chooses, as one document named "test".
 #include "app/CCalculatorDlg.h"
 #include "platform/CClientDC.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/CClientDC.h"
+#include "tests/report/PrinterFlags.h"
 #include "tests/support/CalculatorFixture.h"
 #include "tests/support/PdfReadBack.h"
 
@@ -282,12 +283,7 @@ TEST(ListPrinter, FreshPrinter) {
     EXPECT_EQ(printer.m_hwndList, nullptr);
     EXPECT_EQ(printer.m_hPrinterDC, nullptr);
     EXPECT_EQ(printer.m_pHeaderLines, nullptr);
-    const int flags[] = {printer.m_bResizeColumns,   printer.m_bPrintHeader,
-                         printer.m_bPrintFooter,     printer.m_bTruncateColumns,
-                         printer.m_bColumnSeparator, printer.m_bLineSeparator,
-                         printer.m_bHeaderBkgdRed,   printer.m_bFooterBkgdRed};
-    EXPECT_EQ(std::vector<int>(std::begin(flags), std::end(flags)),
-              (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(PrinterFlags(printer), (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 0}));
     for (const char* face :
          {printer.m_szHeaderFace, printer.m_szFooterFace, printer.m_szListFace}) {
         EXPECT_STREQ(face, "Arial");

@@ -18,6 +18,7 @@
 #include "platform/DialogWidget.h"
 #include "report/PrintList_Setup.h"
 #include "res/resource.h"
+#include "tests/report/PrinterFlags.h"
 #include "tests/support/RecordingUserServices.h"
 #include "tests/support/TestApp.h"
 
@@ -97,12 +98,7 @@ TEST_F(PrintSetup, FirstStartLoadsTheStartUpDefaults) {
     const CListPrinter& printer = dlg.m_printer;
     EXPECT_EQ(printer.m_hwndList, &dlg.m_listResults);
     EXPECT_EQ(printer.m_pHeaderLines, &dlg.m_listText);
-    const int flags[] = {printer.m_bResizeColumns,   printer.m_bPrintHeader,
-                         printer.m_bPrintFooter,     printer.m_bTruncateColumns,
-                         printer.m_bColumnSeparator, printer.m_bLineSeparator,
-                         printer.m_bHeaderBkgdRed,   printer.m_bFooterBkgdRed};
-    EXPECT_EQ(std::vector<int>(std::begin(flags), std::end(flags)),
-              (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(PrinterFlags(printer), (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(printer.m_hDevMode->dmFields, DM_ORIENTATION);
     EXPECT_EQ(Orientation(), DMORIENT_PORTRAIT);
     for (const char* face :

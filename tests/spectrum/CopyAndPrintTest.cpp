@@ -1,5 +1,6 @@
-// Copy Spec and Print for real: the SVG and PNG that reach the clipboard, read back, and the
-// PDF a printer chosen in the print dialog writes, read back with poppler's tools.
+// Copying and printing the spectrum page for real: the SVG and PNG that reach the clipboard,
+// read back, and the PDF a printer chosen in the print dialog writes, read back with
+// poppler's tools.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
