@@ -4,18 +4,13 @@
 #include "app/CalculationProgress.h"
 #include "app/IsoSettings.h"
 
-#include "chem/AbbreviationTable.h"
-#include "chem/ElementTables.h"
 #include "platform/CWinApp.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
 CCalculatorDlg::CCalculatorDlg(CDialog* pParent) : CDialog(g_dlgCalculator, pParent) {
     m_hIcon = IDR_MAINFRAME;
-    m_nElements = kElementCount;
-    m_nIsotopes = kIsotopeCount;
-    m_nAbbreviations = kAbbreviationCount;
-    LinkIsotopes();
+    m_state.m_pMessageSink = &m_messageBoxes;
     // With no application object there is no store: the defaults apply.
     const CWinApp* pApp = AfxGetApp();
     m_strFormula = pApp ? pApp->GetProfileString(kIsoSection, kFormulaKey, "C6H6") : "C6H6";

@@ -1,5 +1,6 @@
-// The main dialog: it owns the whole calculation state, and every operation of the program
-// is one of its members, defined in the folder of its subsystem.
+// The main dialog: it owns a calculation state and the controls that show it; its command
+// handlers move texts between the two, and its drawing and printing are members defined in
+// the folder of their subsystem.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,7 @@
 #include <vector>
 
 #include "app/controls/CSortListCtrl.h"
-#include "chem/Composition.h"
-#include "chem/FormulaToken.h"
-#include "chem/MassSummary.h"
+#include "core/CCalculationState.h"
 #include "platform/CDialog.h"
 #include "platform/CListBox.h"
 #include "platform/CMetaFileDC.h"
@@ -19,7 +18,6 @@
 #include "report/CListPrinter.h"
 
 class CalculationProgress;
-class PatternProgress;
 
 class CCalculatorDlg : public CDialog {
 public:
@@ -43,34 +41,10 @@ public:
     // The result list's columns (app/controls/ResultList.cpp)
     void InitResultList();
 
-    // Element and isotope tables (chem/ElementLookup.cpp)
-    int FindElement(const char* pszSymbol) const;
-    void LinkIsotopes();
-
-    // Formula expansion (chem/FormulaExpansion.cpp)
-    void ExpandFormula();
-    void ExpandBrackets();
-    void ExpandHydrate();
-
-    // Element list (chem/ElementList.cpp, chem/AbbreviationSubstitution.cpp)
-    void ClearTokens();
-    void TokenizeFormula(const std::string& text);
-    void ExpandGroup(const std::string& text, std::int64_t multiplier);
-    void AddToken(std::unique_ptr<FormulaToken> token);
-    void RebuildFormula();
-    std::string TokenFormulaText() const;
-    bool SubstituteAbbreviation(std::unique_ptr<FormulaToken> token);
-
-    // Validation (chem/FormulaValidation.cpp)
-    int ParseFormula(const char* pszText);
-    void AddCompositionEntry(int nElement, int nCount);
-
-    // Masses (chem/Masses.cpp)
-    MassSummary ComputeMasses() const;
+    // The masses shown in the three labels and added to the result lines (app/Calculate.cpp).
     void ShowMasses();
-
-    // Isotope pattern (isotope/ComputeIsotopePattern.cpp)
-    void ComputeIsotopePattern();
+    // The pattern's rows and the state's text lines moved into the two lists (app/Calculate.cpp).
+    void ShowPattern();
 
     // Spectrum drawing, copy and print (spectrum/)
     // The stick spectrum inside m_rcSpectrum, for the paint handler (spectrum/PaintSpectrum.cpp).
@@ -85,7 +59,8 @@ public:
     // Document "test" of pages 1 to nToPage; 1 when printed, 0 when the printer refused.
     int PrintSpectrum(CPrinterDC* pPrinter, int nToPage);
 
-    // Reports and printing (report/): the text report and clipboard text (TextReport.cpp),
+    // Reports and printing (report/): the text report and clipboard text of the rows as the
+    // list shows them (TextReport.cpp),
     // the table printer's start-up, Print setup and Print Table (PrintCommands.cpp)
     void OnCopy();
     void OnSaveAs();
@@ -98,33 +73,31 @@ public:
     void OnPrintTable();
     int PrintTable();  // the result list as "Molecular Weight Listing"; 1 printed, 0 failed
 
-    int m_bFormulaError = 0;
-    Composition m_composition;
-    int m_nElements = 0;
-    int m_nIsotopes = 0;
-    int m_nAbbreviations = 0;
-    char m_szFormula[84] = {};
-    std::vector<std::string> m_arrPatternLines;
-    std::vector<std::unique_ptr<FormulaToken>> m_arrTokens;  // owns its tokens
-    std::unique_ptr<FormulaToken> m_pCurToken;               // null between operations
+    CCalculationState m_state;  // the calculation; the dialog moves texts in and out
     CListPrinter m_printer;
     CRect m_rcSpectrum;
-    std::string m_strWork;
-    std::string m_strInputFormula;
-    std::string m_strFormula;
+    std::string m_strFormula;  // the formula edit's text; after Calculate the normalised formula
     CListBox m_listText;
     CSortListCtrl m_listResults;
     std::string m_strIntenLimit;
     int m_hIcon = 0;  // the program icon's resource id
-    // Told of a long pattern computation's progress and asked whether to go on; null: none.
-    PatternProgress* m_pPatternProgress = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    std::unique_ptr<CalculationProgress> m_pWindowProgress;  // while the window exists
+    // Shows the calculation's messages as message boxes owned by the dialog.
+    class MessageBoxes final : public MessageSink {
+    public:
+        explicit MessageBoxes(CCalculatorDlg& dlg) : m_dlg(dlg) {}
+        void ShowMessage(const CalculationMessage& message) override;
 
-    void FinishToken(bool bInGroup, std::int64_t multiplier);
-    void CutIntoTokens(const std::string& text, bool bInGroup, std::int64_t multiplier);
+    private:
+        CCalculatorDlg& m_dlg;
+    };
+
+    std::vector<PatternRow> ListRows() const;  // the result rows in the order shown
+
+    MessageBoxes m_messageBoxes{*this};
+    std::unique_ptr<CalculationProgress> m_pWindowProgress;  // while the window exists
 };

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "isotope/IsotopePattern.h"
+#include "core/IsotopePattern.h"
 
 class CDialog;
 

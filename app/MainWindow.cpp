@@ -24,7 +24,7 @@ bool CCalculatorDlg::OnInitDialog() {
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
     m_pWindowProgress = std::make_unique<CalculationProgress>(*this);
-    m_pPatternProgress = m_pWindowProgress.get();
+    m_state.m_pPatternProgress = m_pWindowProgress.get();
     OnCalculate();  // the window opens with the results of the remembered formula
     return true;
 }

@@ -1,14 +1,10 @@
 // tarnwick-cli's batch: 10,000 small formulas from standard input, in process.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <clocale>
 #include <sstream>
 #include <string>
 
 #include "cli/CliRun.h"
-#include "cli/ConsoleUserServices.h"
-#include "platform/CWinApp.h"
 
 namespace {
 
@@ -29,7 +25,8 @@ void BM_CliBatch(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out;
-        benchmark::DoNotOptimize(RunCalculations(options, in, out));
+        std::ostringstream err;
+        benchmark::DoNotOptimize(RunCalculations(options, in, out, err));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -37,15 +34,4 @@ BENCHMARK(BM_CliBatch)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    CWinApp app("tarnwick-bench");
-    ConsoleUserServices console;
-    CUserServices::Scope scope(console);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

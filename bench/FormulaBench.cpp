@@ -2,10 +2,9 @@
 // abbreviations, then the strict scan.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
-#include "app/CCalculatorDlg.h"
+#include "core/CCalculationState.h"
 
 namespace {
 
@@ -30,16 +29,15 @@ std::string LongFormula() {
 
 void BM_ExpandAndValidate(benchmark::State& state) {
     const std::string formula = LongFormula();
-    CCalculatorDlg dlg;
+    CCalculationState calc;
     for (auto _ : state) {
-        dlg.m_strFormula = formula;
-        dlg.ExpandFormula();
-        std::strncpy(dlg.m_szFormula, dlg.m_strFormula.c_str(), 80);
-        dlg.m_szFormula[80] = '\0';
-        dlg.m_composition.nEntries = 0;
-        benchmark::DoNotOptimize(dlg.ParseFormula(dlg.m_szFormula));
+        calc.m_strFormula = formula;
+        calc.ExpandFormula();
+        calc.CopyWorkingFormula();
+        calc.m_composition.nEntries = 0;
+        benchmark::DoNotOptimize(calc.ParseFormula(calc.m_szFormula));
     }
-    state.SetLabel(dlg.m_strFormula.substr(0, 40));
+    state.SetLabel(calc.m_strFormula.substr(0, 40));
 }
 BENCHMARK(BM_ExpandAndValidate)->Unit(benchmark::kMicrosecond);
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/CCalculatorDlg.h"
-#include "chem/Composition.h"
-#include "isotope/IsotopePattern.h"
+#include "core/CCalculationState.h"
+#include "core/Composition.h"
+#include "core/IsotopePattern.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ bool Identical(const std::vector<IsotopePeak>& a, const std::vector<IsotopePeak>
 }
 
 void BM_IsotopePattern(benchmark::State& state, int protein, MergeSearch search) {
-    static CCalculatorDlg dlg;  // its constructor links the isotope rows
+    CCalculationState::LinkIsotopes();
     const Composition composition = CompositionOf(kProteins[protein]);
     std::vector<IsotopePeak> peaks;
     for (auto _ : state) {

@@ -2,17 +2,25 @@
 #include "cli/CliOptions.h"
 
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/AsciiNumber.h"
 
 const char* const kCliUsage =
-    "Usage: tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE]\n"
-    "                    [--table FILE.pdf] [FORMULA ...]\n"
+    "Usage: tarnwick-cli [--limit NUMBER] [--format report|copy|json] [--strict]\n"
+    "                    [--spectrum FILE] [--table FILE.pdf] [FORMULA ...]\n"
     "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
     "Calculate button of Tarnwick does, and writes the results to standard output.\n"
     "\n"
-    "  --limit TEXT     the intensity limit, as typed in the window (default 0.000001)\n"
+    "  --limit NUMBER   the intensity limit, as typed in the window (default 0.000001)\n"
     "  --format FORMAT  report: the text report that SaveAs writes (the default)\n"
     "                   copy: the tab-separated text that Copy puts on the clipboard\n"
     "                   json: one JSON object per formula, one per line\n"
+    "  --strict         refuse a formula with text the calculation ignores (unknown\n"
+    "                   symbols, stray characters); it is named on standard error\n"
     "  --spectrum FILE  also write the spectrum page of the one FORMULA given, as the window\n"
     "                   makes it, to FILE: SVG or PNG by its extension .svg or .png, or PDF\n"
     "                   (.pdf) as Print makes it; the --format output still goes to\n"
@@ -24,11 +32,37 @@ const char* const kCliUsage =
     "  --version        show the version and exit\n"
     "  --               end of options: what follows are formulas, even with a dash\n"
     "\n"
-    "Exit status: 0 when every formula was accepted, 1 when any was refused, 2 for a\n"
-    "usage error, 3 when the spectrum or table file could not be written. Messages go to\n"
+    "Exit status: 0 when every formula was accepted, 1 when any was refused (or its\n"
+    "pattern had too many peaks), 2 for a usage error, 3 when the spectrum or table file\n"
+    "could not be written, 4 when standard output could not be written. Messages go to\n"
     "standard error as \"Caption: text\".\n";
 
 namespace {
+
+// The whole text, blanks aside, is one number the float threshold can hold.
+bool IsFiniteLimit(const std::string& text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    const size_t end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos) {
+        return false;
+    }
+    const std::string number = text.substr(begin, end - begin + 1);
+    size_t used = 0;
+    const double value = AsciiToDouble(number, used);
+    return used == number.size() && std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+}
+
+// Both names lead to one file, through "./", "..", or a symbolic link.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (b.empty()) {
+        return false;
+    }
+    std::error_code errorA;
+    std::error_code errorB;
+    const std::filesystem::path pathA = std::filesystem::weakly_canonical(a, errorA);
+    const std::filesystem::path pathB = std::filesystem::weakly_canonical(b, errorB);
+    return errorA || errorB ? a == b : pathA == pathB;
+}
 
 bool ParseFormat(const std::string& text, OutputFormat& format) {
     if (text == "report") {
@@ -79,8 +113,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
         }
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        if (name == "--help" || name == "--version") {
-            (name == "--help" ? options.help : options.version) = true;
+        if (name == "--help" || name == "--version" || name == "--strict") {
+            (name == "--help"      ? options.help
+             : name == "--version" ? options.version
+                                   : options.strict) = true;
             continue;
         }
         if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table") {
@@ -98,6 +134,9 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
         }
         if (name == "--limit") {
             options.limit = value;
+            if (!IsFiniteLimit(value)) {
+                options.error = "the intensity limit must be a finite number: " + value;
+            }
         } else if (name == "--spectrum") {
             options.spectrumPath = value;
             options.spectrumFormat = SpectrumFormatOf(value);
@@ -120,6 +159,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
         } else if (!options.tablePath.empty()) {
             options.error = "--table needs exactly one FORMULA";
         }
+    }
+    if (options.error.empty() && !options.tablePath.empty() &&
+        SameFile(options.tablePath, options.spectrumPath)) {
+        options.error = "--table and --spectrum name the same file " + options.tablePath;
     }
     return options;
 }

@@ -1,5 +1,5 @@
 // The command line of tarnwick-cli:
-//   tarnwick-cli [--limit TEXT] [--format report|copy|json] [--spectrum FILE]
+//   tarnwick-cli [--limit NUMBER] [--format report|copy|json] [--strict] [--spectrum FILE]
 //                [--table FILE.pdf] [FORMULA ...]
 #pragma once
 
@@ -18,12 +18,14 @@ struct CliOptions {
     std::string spectrumPath;           // where the spectrum page goes; empty: nowhere
     SpectrumFormat spectrumFormat = SpectrumFormat::None;
     std::string tablePath;  // where the printed table goes (a PDF file); empty: nowhere
+    bool strict = false;    // a formula with ignored text is refused
     bool help = false;
     bool version = false;
     std::string error;  // set for a usage error
 };
 
 // "--" ends the options, so a formula may begin with a dash; "--name=value" also works.
+// A limit must be a finite number that the intensity threshold can hold.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 extern const char* const kCliUsage;

@@ -1,5 +1,5 @@
-// tarnwick-cli's work: one Calculate per formula on a fresh calculation state, through the
-// code of the window's Calculate button, and its results in the chosen format.
+// tarnwick-cli's work: every formula of the command line, or every line of standard input,
+// calculated and written in the chosen format, with its messages on standard error.
 #pragma once
 
 #include <iosfwd>
@@ -7,24 +7,20 @@
 
 #include "cli/CliOptions.h"
 
-class CCalculatorDlg;
+namespace tarnwick {
+struct Result;
+}
 
-// Calculates one formula with a limit text on a dialog that is never shown.
-// False when the formula was refused.
-bool CalculateFormula(CCalculatorDlg& dlg, const std::string& formula, const std::string& limit);
+// Writes the spectrum and table files of a calculation; the program without a window has
+// none, and asks its drawing helper to run instead.
+class ResultFiles {
+public:
+    virtual ~ResultFiles() = default;
+    // False when a file was asked for and not written; its message is on standard error.
+    virtual bool Write(const tarnwick::Result& result) = 0;
+};
 
-// Writes the spectrum page of the last calculation to path: SVG or PNG as the clipboard
-// picture is made, PDF through the printer path of Print. False when the file could not be written.
-bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat format);
-
-// Prints the result table of the last calculation to a PDF file at path, as Print Table
-// prints it with the print settings a first start has. False when it was not printed.
-bool WriteTable(CCalculatorDlg& dlg, const std::string& path);
-
-// The JSON line of a calculation (no line feed).
-std::string JsonResult(const CCalculatorDlg& dlg, bool accepted);
-
-// Calculates every formula of the options (or every line of in) and writes the results to
-// out, and the spectrum and table files when they are asked for. Returns the exit status: 0
-// when all were accepted, 1 when any was refused, 3 when a file could not be written.
-int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out);
+// Calculates and writes; returns the exit status: 0 when all were accepted, 1 when any was
+// not, 3 when a file could not be written, 4 when the output could not.
+int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out,
+                    std::ostream& err, ResultFiles* pFiles = nullptr);

@@ -1,53 +1,24 @@
-// The results as text: tab-separated for the clipboard, column-aligned for the report file.
-// Lines end with a line feed alone.
-#include <algorithm>
-
+// Copy and SaveAs: the results as text, with the rows in the order the list shows them.
 #include "app/CCalculatorDlg.h"
+#include "core/ReportText.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CUserServices.h"
 
-namespace {
-
-// The result lines with every ':' turned into a TAB; the "Mass Percent" heading gets no line
-// feed, so the percentages continue on its line.
-std::string ConvertedResultLines(const CListBox& lines) {
-    std::string text;
-    for (const std::string& line : lines.Lines()) {
-        std::string converted = line;
-        std::replace(converted.begin(), converted.end(), ':', '\t');
-        text += converted;
-        if (converted.rfind("Mass Percent", 0) != 0) {
-            text += '\n';
-        }
+std::vector<PatternRow> CCalculatorDlg::ListRows() const {
+    std::vector<PatternRow> rows;
+    for (int row = 0; row < m_listResults.GetItemCount(); ++row) {
+        rows.push_back({m_listResults.GetItemText(row, 0), m_listResults.GetItemText(row, 1),
+                        m_listResults.GetItemText(row, 2)});
     }
-    return text;
+    return rows;
 }
 
-}  // namespace
-
 std::string CCalculatorDlg::ClipboardText() const {
-    std::string text = ConvertedResultLines(m_listText) + '\n';
-    for (int row = 0; row < m_listResults.GetItemCount(); ++row) {
-        text += m_listResults.GetItemText(row, 0) + '\t' + m_listResults.GetItemText(row, 1) +
-                '\t' + m_listResults.GetItemText(row, 2) + '\n';
-    }
-    return text;
+    return ::ClipboardText(m_listText.Lines(), ListRows());
 }
 
 std::string CCalculatorDlg::ReportText() const {
-    std::string text = ConvertedResultLines(m_listText) + '\n';
-    text += "Isotope Pattern Report for   : " + m_strInputFormula + "     -> " + m_strFormula;
-    text += "\nMass          Intensity            Isotope Pattern \n";
-    text += std::string(67, '-') + '\n';
-    for (int row = 0; row < m_listResults.GetItemCount(); ++row) {
-        std::string intensity = m_listResults.GetItemText(row, 1);
-        if (intensity.size() < 13) {
-            intensity.resize(13, ' ');
-        }
-        text += m_listResults.GetItemText(row, 0) + "    " + intensity +
-                m_listResults.GetItemText(row, 2) + '\n';
-    }
-    return text;
+    return ::ReportText(m_listText.Lines(), m_state.m_strInputFormula, m_strFormula, ListRows());
 }
 
 void CCalculatorDlg::OnCopy() {
@@ -55,7 +26,7 @@ void CCalculatorDlg::OnCopy() {
 }
 
 void CCalculatorDlg::OnSaveAs() {
-    const SaveFileRequest request{"iso distribution of " + m_strInputFormula, "txt",
+    const SaveFileRequest request{"iso distribution of " + m_state.m_strInputFormula, "txt",
                                   "All Files (*.*)|*.*|Text files (*.txt)|*.txt|", true};
     std::string path;
     if (CUserServices::Current().GetSaveFileName(request, path)) {

@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 set(TARNWICK_DESKTOP_ID org.fendrel.Tarnwick)
 install(TARGETS tarnwick tarnwick-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnwick-cli-draw RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarnwick)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TARNWICK_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TARNWICK_DESKTOP_ID}.metainfo.xml

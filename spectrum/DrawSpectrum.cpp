@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CCalculatorDlg.h"
-#include "platform/AsciiNumber.h"
+#include "core/AsciiNumber.h"
 #include "platform/CDC.h"
 #include "platform/CPen.h"
 #include "spectrum/SpectrumMath.h"
@@ -26,12 +26,12 @@ void CCalculatorDlg::DrawSpectrum(CDC* pDC) {
     const int range = span.range;
 
     // The title, with the context's settings as they stand.
-    pDC->TextOut(2 * W, 1, "Isotope Model for : " + m_strInputFormula);
+    pDC->TextOut(2 * W, 1, "Isotope Model for : " + m_state.m_strInputFormula);
 
     extent = pDC->GetTextExtent("dddd");
     H = extent.cy;
     int y = H + 1;
-    for (const std::string& line : m_arrPatternLines) {
+    for (const std::string& line : m_state.m_arrPatternLines) {
         pDC->TextOut(0, y, line);
         y += H;
     }
@@ -78,7 +78,7 @@ void CCalculatorDlg::DrawSpectrum(CDC* pDC) {
     }
 
     // Without pattern lines (a refused formula) the page ends with the empty axes.
-    const int N = static_cast<int>(m_arrPatternLines.size());
+    const int N = static_cast<int>(m_state.m_arrPatternLines.size());
     if (N < 1) {
         pDC->SelectObject(pOldPen);
         return;

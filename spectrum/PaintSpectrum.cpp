@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CCalculatorDlg.h"
-#include "platform/AsciiNumber.h"
+#include "core/AsciiNumber.h"
 #include "platform/CDC.h"
 #include "platform/CPen.h"
 #include "spectrum/SpectrumMath.h"

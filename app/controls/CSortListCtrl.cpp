@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/AsciiNumber.h"
+#include "core/AsciiNumber.h"
+#include "core/RowSort.h"
 #include "platform/CWinApp.h"
 #include "res/resource.h"
 
@@ -50,7 +51,6 @@ bool CSortListCtrl::SortByText(int column, bool ascending, int first, int last) 
                 [this, column](int row) { return GetItemText(row, column); });
 }
 
-// A quicksort around a pivot key held for the call; rows with equal keys are never exchanged.
 template <class KeyOf>
 bool CSortListCtrl::Sort(int column, bool ascending, int first, int last, const KeyOf& keyOf) {
     const WaitCursor wait;
@@ -63,32 +63,7 @@ bool CSortListCtrl::Sort(int column, bool ascending, int first, int last, const 
     if (last <= first) {
         return false;
     }
-    const auto pivot = keyOf((first + last) / 2);
-    const auto before = [&](const auto& key) { return ascending ? key < pivot : pivot < key; };
-    const auto after = [&](const auto& key) { return ascending ? pivot < key : key < pivot; };
-    int lo = first;
-    int hi = last;
-    while (lo <= hi) {
-        while (lo < last && before(keyOf(lo))) {
-            ++lo;
-        }
-        while (hi > first && after(keyOf(hi))) {
-            --hi;
-        }
-        if (lo <= hi) {
-            if (keyOf(lo) != keyOf(hi)) {
-                SwapRows(lo, hi);
-            }
-            ++lo;
-            --hi;
-        }
-    }
-    if (first < hi) {
-        Sort(column, ascending, first, hi, keyOf);
-    }
-    if (lo < last) {
-        Sort(column, ascending, lo, last, keyOf);
-    }
+    QuickSortRows(first, last, ascending, keyOf, [this](int a, int b) { SwapRows(a, b); });
     return true;
 }
 

@@ -22,9 +22,10 @@ TEST_F(CalculateCommand, BenzeneFillsEveryResult) {
         dlg.m_listText.Lines(),
         (Strings{"Isotope Pattern for : C6H6", "Monoisotopic Mwt :  78.04695019",
                  "Average Mwt        :  78.1118", "Mass Percent      : ", "C 92.26%,  H  7.74%"}));
-    ASSERT_EQ(dlg.m_arrPatternLines.size(), 7u);
-    EXPECT_EQ(dlg.m_arrPatternLines[0], "    78.046950      100.000000   |" + std::string(60, '*'));
-    EXPECT_EQ(dlg.m_arrPatternLines[1], "    79.050336        6.558444   |****");
+    ASSERT_EQ(dlg.m_state.m_arrPatternLines.size(), 7u);
+    EXPECT_EQ(dlg.m_state.m_arrPatternLines[0],
+              "    78.046950      100.000000   |" + std::string(60, '*'));
+    EXPECT_EQ(dlg.m_state.m_arrPatternLines[1], "    79.050336        6.558444   |****");
     EXPECT_EQ(dlg.InvalidationCount(), 1);
     EXPECT_TRUE(user.messages.empty());
 }
@@ -49,8 +50,8 @@ TEST_F(CalculateCommand, PatternsOfTheTellingFormulas) {
         EXPECT_EQ(Rows(), c.rows) << c.formula;
     }
     // The pattern lines keep the order in which the peaks were made.
-    ASSERT_EQ(dlg.m_arrPatternLines.size(), 4u);
-    EXPECT_EQ(dlg.m_arrPatternLines[2].substr(0, 13), "    36.982954");
+    ASSERT_EQ(dlg.m_state.m_arrPatternLines.size(), 4u);
+    EXPECT_EQ(dlg.m_state.m_arrPatternLines[2].substr(0, 13), "    36.982954");
 }
 
 TEST_F(CalculateCommand, LargeCarbonIsTrimmedAtTheLimit) {
@@ -64,14 +65,14 @@ TEST_F(CalculateCommand, LargeCarbonIsTrimmedAtTheLimit) {
 
 TEST_F(CalculateCommand, TypedTextStaysWhileTheLabelShowsTheNormalisedFormula) {
     Calculate("Ph H");
-    EXPECT_EQ(dlg.m_strInputFormula, "Ph H");
+    EXPECT_EQ(dlg.m_state.m_strInputFormula, "Ph H");
     EXPECT_EQ(dlg.m_strFormula, "C6H6");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_NORMFORMULA), "C6H6");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_FORMULA), "Ph H");
     EXPECT_EQ(Rows(), kBenzeneRows);
 }
 
-TEST_F(CalculateCommand, ARefusedFormulaAfterAGoodOneKeepsTheMassLabels) {
+TEST_F(CalculateCommand, ARefusedFormulaAfterAGoodOneLeavesNoStaleResult) {
     Calculate("C6H6");
     const int paints = dlg.InvalidationCount();
     for (const char* bad : {"Xx2", ""}) {
@@ -80,24 +81,26 @@ TEST_F(CalculateCommand, ARefusedFormulaAfterAGoodOneKeepsTheMassLabels) {
         EXPECT_EQ(user.Texts(), Strings{"Bad Formula"}) << bad;
         EXPECT_EQ(Rows(), Strings{"Invalid Formula  0"}) << bad;
         EXPECT_EQ(dlg.m_strFormula, "") << bad;
-        EXPECT_EQ(dlg.m_strInputFormula, bad);
+        EXPECT_EQ(dlg.m_state.m_strInputFormula, bad);
         EXPECT_EQ(dlg.m_listText.Lines(), Strings{std::string("Isotope Pattern for : ") + bad});
-        EXPECT_TRUE(dlg.m_arrPatternLines.empty());
-        EXPECT_EQ(dlg.GetDlgItemText(IDC_MONOMASS), "Monoisotopic Mwt :  78.04695019");
+        EXPECT_TRUE(dlg.m_state.m_arrPatternLines.empty());
+        for (const int id : {IDC_MONOMASS, IDC_AVGMASS, IDC_MASSPERCENT}) {
+            EXPECT_EQ(dlg.GetDlgItemText(id), "") << bad;
+        }
         EXPECT_EQ(dlg.GetDlgItemText(IDC_NORMFORMULA), bad);
-        EXPECT_EQ(dlg.InvalidationCount(), paints) << "no repaint for a refused formula";
-        EXPECT_EQ(dlg.m_bFormulaError, 0);
+        EXPECT_GT(dlg.InvalidationCount(), paints) << "the spectrum is cleared";
+        EXPECT_EQ(dlg.m_state.m_bFormulaError, 0);
     }
 }
 
 TEST_F(CalculateCommand, CalculatingTwiceGivesTheSameResults) {
     Calculate("CuSO4.5H2O");
     const Strings rows = Rows();
-    const Strings lines = dlg.m_arrPatternLines;
+    const Strings lines = dlg.m_state.m_arrPatternLines;
     const Strings text = dlg.m_listText.Lines();
     Calculate("CuSO4.5H2O");
     EXPECT_EQ(Rows(), rows);
-    EXPECT_EQ(dlg.m_arrPatternLines, lines);
+    EXPECT_EQ(dlg.m_state.m_arrPatternLines, lines);
     EXPECT_EQ(dlg.m_listText.Lines(), text);
 }
 
@@ -123,18 +126,19 @@ TEST_F(CalculateCommand, OnlyTheFirstEightyCharactersReachThePattern) {
     Calculate(typed, "1");
     EXPECT_EQ(dlg.m_strFormula, typed);
     EXPECT_EQ(dlg.m_listText.GetText(0), "Isotope Pattern for : " + typed.substr(0, 80));
-    EXPECT_EQ(dlg.m_composition.nEntries, 40);
-    EXPECT_EQ(dlg.ComputeMasses().percents.size(), 41u) << "the masses cover the whole formula";
+    EXPECT_EQ(dlg.m_state.m_composition.nEntries, 40);
+    EXPECT_EQ(dlg.m_state.ComputeMasses().percents.size(), 41u)
+        << "the masses cover the whole formula";
 }
 
 TEST_F(CalculateCommand, BlanksInTheWorkingFormulaAreRemoved) {
     dlg.InitResultList();
-    std::strcpy(dlg.m_szFormula, "C6 H6");
-    dlg.m_strIntenLimit = "0.000001";
-    dlg.ComputeIsotopePattern();
-    EXPECT_EQ(dlg.m_listText.GetText(0), "Isotope Pattern for : C6H6");
-    EXPECT_EQ(std::string(dlg.m_szFormula), "C6H6");
-    EXPECT_EQ(dlg.m_listResults.GetItemCount(), 7);
+    std::strcpy(dlg.m_state.m_szFormula, "C6 H6");
+    dlg.m_state.m_strIntenLimit = "0.000001";
+    dlg.m_state.ComputeIsotopePattern();
+    EXPECT_EQ(dlg.m_state.m_arrTextLines[0], "Isotope Pattern for : C6H6");
+    EXPECT_EQ(std::string(dlg.m_state.m_szFormula), "C6H6");
+    EXPECT_EQ(dlg.m_state.m_arrRows.size(), 7u);
 }
 
 TEST_F(CalculateCommand, AllZeroCountsPublishNoPeaks) {
@@ -150,7 +154,7 @@ TEST_F(CalculateCommand, APatternWithTooManyPeaksIsReportedAndLeavesNoRows) {
     EXPECT_EQ(user.messages[0].caption, "MEM Error");
     EXPECT_NE(user.messages[0].text.find("intensity limit"), std::string::npos);
     EXPECT_EQ(dlg.m_listResults.GetItemCount(), 0);
-    EXPECT_TRUE(dlg.m_arrPatternLines.empty());
+    EXPECT_TRUE(dlg.m_state.m_arrPatternLines.empty());
     EXPECT_EQ(dlg.m_strFormula, "Sn297") << "the formula itself was accepted";
     EXPECT_EQ(dlg.m_listText.GetCount(), 5);
 }

@@ -1,7 +1,7 @@
 // A newly built main dialog: its state, and the formula and limit it reads and stores.
 #include <QSettings>
 
-#include "chem/ElementTables.h"
+#include "core/ElementTables.h"
 #include "tests/support/CalculatorFixture.h"
 
 namespace {
@@ -9,15 +9,15 @@ namespace {
 using CalculationState = CalculatorFixture;
 
 TEST_F(CalculationState, StartsEmptyWithTheDefaultsWhenNothingIsStored) {
-    EXPECT_EQ(dlg.m_nElements, 95);
-    EXPECT_EQ(dlg.m_nIsotopes, 299);
-    EXPECT_EQ(dlg.m_nAbbreviations, 108);
-    EXPECT_EQ(dlg.m_bFormulaError, 0);
-    EXPECT_TRUE(dlg.m_arrTokens.empty());
-    EXPECT_EQ(dlg.m_pCurToken, nullptr);
+    EXPECT_EQ(dlg.m_state.m_nElements, 95);
+    EXPECT_EQ(dlg.m_state.m_nIsotopes, 299);
+    EXPECT_EQ(dlg.m_state.m_nAbbreviations, 108);
+    EXPECT_EQ(dlg.m_state.m_bFormulaError, 0);
+    EXPECT_TRUE(dlg.m_state.m_arrTokens.empty());
+    EXPECT_EQ(dlg.m_state.m_pCurToken, nullptr);
     EXPECT_EQ(dlg.m_rcSpectrum, CRect{});
-    EXPECT_EQ(dlg.m_composition.nEntries, 0);
-    EXPECT_EQ(dlg.m_szFormula[0], '\0');
+    EXPECT_EQ(dlg.m_state.m_composition.nEntries, 0);
+    EXPECT_EQ(dlg.m_state.m_szFormula[0], '\0');
     EXPECT_EQ(dlg.m_strFormula, "C6H6");
     EXPECT_EQ(dlg.m_strIntenLimit, "0.000001");
     for (const ElementEntry& element : g_elements) {

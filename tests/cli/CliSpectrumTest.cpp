@@ -59,14 +59,22 @@ TEST_F(CliSpectrum, WritesTheFileAndStillTheChosenOutput) {
     EXPECT_NE(info.out.find("Title:           test\n"), std::string::npos) << info.out;
 }
 
-// A refused formula still gets its page (title, result lines, empty axes), and status 1.
-TEST_F(CliSpectrum, RefusedFormulaStillWritesItsPage) {
-    const QString path = dir.filePath("refused.svg");
-    const ProcessResult run =
-        RunProgram(TARNWICK_CLI, {"--format", "copy", "--spectrum", path, "Xx"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
-    EXPECT_TRUE(Contents(path).contains("Isotope Model for : Xx"));
+// A refused formula writes no file: an earlier one at the path stays as it was.
+TEST_F(CliSpectrum, RefusedFormulaLeavesTheOldFile) {
+    for (const char* option : {"--spectrum", "--table"}) {
+        SCOPED_TRACE(option);
+        const QString path = dir.filePath("old.pdf");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const ProcessResult run =
+            RunProgram(TARNWICK_CLI, {"--format", "copy", option, path, "Xx"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
+        EXPECT_EQ(Contents(path), "old");
+    }
 }
 
 TEST_F(CliSpectrum, UsageErrors) {

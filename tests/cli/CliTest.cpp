@@ -53,10 +53,10 @@ TEST(Cli, BatchFromStandardInputAsJson) {
     EXPECT_EQ(run.out,
               "{\"formula\":\"F\",\"accepted\":true,\"normalised\":\"F\",\"monoisotopic\":"
               "18.9984032,\"average\":18.998403549194336,\"percent\":{\"F\":100.0},\"peaks\":"
-              "[{\"mass\":18.998403,\"intensity\":100.0}]}\n"
-              "{\"formula\":\"Xx\",\"accepted\":false}\n"
+              "[{\"mass\":18.998403,\"intensity\":100.0}],\"ignored\":[]}\n"
+              "{\"formula\":\"Xx\",\"accepted\":false,\"message\":\"Bad Formula\",\"ignored\":[]}\n"
               "{\"formula\":\"(C0)\",\"accepted\":true,\"normalised\":\"C0\",\"monoisotopic\":"
-              "0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[]}\n");
+              "0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[],\"ignored\":[]}\n");
 }
 
 TEST(Cli, UsageErrorsHelpAndVersion) {

@@ -48,9 +48,9 @@ protected:
 
 // The texts above the plot: the title, the pattern lines, the result lines at the right.
 Strings PageTexts(const CCalculatorDlg& dlg, int xr) {
-    Strings texts = {"64,1 Isotope Model for : " + dlg.m_strInputFormula};
+    Strings texts = {"64,1 Isotope Model for : " + dlg.m_state.m_strInputFormula};
     int y = 17;
-    for (const std::string& line : dlg.m_arrPatternLines) {
+    for (const std::string& line : dlg.m_state.m_arrPatternLines) {
         texts.push_back("0," + std::to_string(y) + " " + line);
         y += 16;
     }

@@ -76,7 +76,7 @@ inline void FillRows(CCalculatorDlg& dlg, const std::vector<std::pair<double, do
         dlg.InitResultList();
     }
     dlg.m_listResults.DeleteAllItems();
-    dlg.m_arrPatternLines.clear();
+    dlg.m_state.m_arrPatternLines.clear();
     for (const auto& [mass, intensity] : rows) {
         char massText[64];
         char intensityText[64];
@@ -84,6 +84,6 @@ inline void FillRows(CCalculatorDlg& dlg, const std::vector<std::pair<double, do
         std::snprintf(intensityText, sizeof intensityText, "%1.6f", intensity);
         const int row = dlg.m_listResults.InsertItem(dlg.m_listResults.GetItemCount(), massText);
         dlg.m_listResults.SetItemText(row, 1, intensityText);
-        dlg.m_arrPatternLines.push_back(std::string(massText) + " " + intensityText);
+        dlg.m_state.m_arrPatternLines.push_back(std::string(massText) + " " + intensityText);
     }
 }

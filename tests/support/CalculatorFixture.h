@@ -13,23 +13,6 @@
 
 class CalculatorFixture : public ::testing::Test {
 protected:
-    // Expands a typed formula as Calculate does and returns the normalised text.
-    std::string Expand(const std::string& typed) {
-        dlg.m_strFormula = typed;
-        dlg.ExpandFormula();
-        return dlg.m_strFormula;
-    }
-
-    // "C 6, H 6": the element list's symbols and counts.
-    std::string Counts() const {
-        std::string text;
-        for (const auto& token : dlg.m_arrTokens) {
-            text += (text.empty() ? "" : ", ") + token->m_strSymbol + " " +
-                    std::to_string(token->m_nCount);
-        }
-        return text;
-    }
-
     // Types into the two edits and presses Calculate, on a list with its columns.
     void Calculate(const std::string& formula, const std::string& limit = "0.000001") {
         if (dlg.m_listResults.GetHeaderItemCount() == 0) {

@@ -1,0 +1,74 @@
+// The isotope pattern of the working formula, published as list rows, pattern lines and the
+// title line.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/CCalculationState.h"
+#include "core/IsotopePattern.h"
+
+namespace {
+
+constexpr const char* kMemCaption = "MEM Error";
+
+std::string FormatPeakNumber(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%1.6f", value);
+    return buffer;
+}
+
+std::string PatternLine(double mass, double intensity, const std::string& bar) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, " %12.6f %15.6f   |", mass, intensity);
+    return buffer + bar;
+}
+
+}  // namespace
+
+void CCalculationState::ComputeIsotopePattern() {
+    IsotopePattern pattern(ThresholdFromLimit(m_strIntenLimit));
+
+    // The working formula: its first 80 characters, without blanks.
+    m_szFormula[80] = '\0';
+    char* const pEnd = std::remove(m_szFormula, m_szFormula + std::strlen(m_szFormula), ' ');
+    *pEnd = '\0';
+
+    m_composition.nEntries = 0;
+    m_arrTextLines.clear();
+    m_arrRows.clear();
+    m_arrTextLines.push_back(std::string("Isotope Pattern for : ") + m_szFormula);
+
+    if (ParseFormula(m_szFormula) == 0) {
+        m_arrRows.push_back({"Invalid Formula", "", ""});
+        return;
+    }
+    if (!pattern.Allocate()) {
+        m_bPatternIncomplete = 1;
+        Message("Out of Memory!", kMemCaption);
+        return;
+    }
+    const PatternResult result =
+        pattern.Build(m_composition, MergeSearch::Indexed, m_pPatternProgress);
+    m_bPatternIncomplete = result != PatternResult::Done;
+    switch (result) {
+        case PatternResult::Done:
+            break;
+        case PatternResult::TooManyPeaks:
+            Message(
+                "The isotope pattern has too many peaks. Raise the intensity limit and "
+                "calculate again.",
+                kMemCaption);
+            return;
+        case PatternResult::Stopped:
+            return;  // the user stopped it: nothing to show, nothing to say
+    }
+    pattern.Scale();
+
+    for (const IsotopePeak& peak : pattern) {
+        const double intensity = peak.fIntensity;
+        // 60 stars for the largest peak, none below 0.8333.
+        const std::string bar(static_cast<size_t>(intensity * 0.6 + 0.5), '*');
+        m_arrRows.push_back({FormatPeakNumber(peak.dMass), FormatPeakNumber(intensity), bar});
+        m_arrPatternLines.push_back(PatternLine(peak.dMass, intensity, bar));
+    }
+}
