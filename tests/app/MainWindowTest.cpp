@@ -298,6 +298,44 @@ TEST_F(MainWindow, ALongCalculationShowsProgressAndCancelLeavesAnEmptyList) {
     EXPECT_TRUE(user.messages.empty());
 }
 
+// Keys typed at the window, as the window system delivers them (a modal box blocks them).
+void TypeAtWindow(QWidget* window, const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+    }
+}
+
+TEST_F(MainWindow, AfterALongCalculationTheFocusIsBackAndTypingArrivesAtOnce) {
+    dlg.emplace();
+    RunModal(*dlg, [&] {
+        QLineEdit* formula = Control<QLineEdit>(IDC_FORMULA);
+        formula->setText(kLongFormula);
+        formula->setFocus();
+        bool progressShown = false;
+        QTimer::singleShot(1500, [&] {
+            auto* progress = dlg->Window()->findChild<QProgressDialog*>();
+            ASSERT_NE(progress, nullptr);
+            progressShown = progress->isVisible();
+            EXPECT_EQ(progress->windowTitle(), QString::fromStdString(app.App().AppName()));
+            progress->cancel();
+        });
+        dlg->SendCommand(IDC_CALCULATE);
+        EXPECT_TRUE(progressShown);
+        EXPECT_EQ(dlg->Window()->focusWidget(), formula);
+
+        formula->setText("H2");
+        dlg->SendCommand(IDC_CALCULATE);  // short: no progress of its own
+        QTest::qWait(100);
+        EXPECT_EQ(QApplication::activeModalWidget(), dlg->Window()) << "no progress left up";
+        EXPECT_EQ(dlg->Window()->findChild<QProgressDialog*>(), nullptr)
+            << "none kept to show itself later";
+        EXPECT_EQ(dlg->Window()->focusWidget(), formula);
+        TypeAtWindow(dlg->Window(), "O");
+        EXPECT_EQ(formula->text(), "H2O");
+        dlg->EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(MainWindow, ClosingTheWindowDuringALongCalculationEndsIt) {
     dlg.emplace();
     const int result = RunModal(*dlg, [&] {
