@@ -59,6 +59,7 @@ ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
     m_widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_widget.setSelectionBehavior(QAbstractItemView::SelectRows);
     m_widget.setWordWrap(false);
+    m_widget.setTabKeyNavigation(false);  // one tab stop; the arrow keys move inside
     QObject::connect(m_widget.horizontalHeader(), &QHeaderView::sectionClicked, this,
                      [this](int column) {
                          NMHEADER notify;

@@ -275,6 +275,23 @@ TEST_F(MainWindow, HeaderClicksSortAndTheSelectionTravelsWithItsRow) {
     });
 }
 
+TEST_F(MainWindow, TabStopsOnceAtTheListAndGoesOnToTheButtons) {
+    dlg.emplace();
+    RunModal(*dlg, [&] {
+        QWidget* window = dlg->Window();
+        std::vector<QWidget*> visited{window->focusWidget()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            visited.push_back(window->focusWidget());
+        }
+        EXPECT_EQ(visited,
+                  (std::vector<QWidget*>{
+                      Control<QLineEdit>(IDC_FORMULA), Control<QTableWidget>(IDC_RESULTLIST),
+                      Control<QPushButton>(IDC_CALCULATE), Control<QPushButton>(IDC_PRINT)}));
+        dlg->EndDialog(IDCANCEL);
+    });
+}
+
 // Millions of atoms: far longer than the half second after which progress shows.
 constexpr const char* kLongFormula = "C2000000";
 
