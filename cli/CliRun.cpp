@@ -1,7 +1,6 @@
 // Calculating formulas for tarnwick-cli and writing their results.
 #include "cli/CliRun.h"
 
-#include <fstream>
 #include <iostream>
 #include <istream>
 #include <memory>
@@ -34,20 +33,15 @@ bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat 
            file.Write(format == SpectrumFormat::Svg ? picture.svg : picture.png) && file.Commit();
 }
 
-bool WriteTable(CCalculatorDlg& dlg, const std::string& path) {
-    {
-        // The printer tells no one when it cannot write its file: ask the file system first.
-        std::ofstream probe(path, std::ios::app);
-        if (!probe) {
-            return false;
-        }
-    }
+CPrinterDC::Outcome WriteTable(CCalculatorDlg& dlg, const std::string& path) {
     dlg.InitListPrinter();  // with nothing stored: the settings of a first start
     const DEVMODE* pDevMode = dlg.m_printer.m_hDevMode.get();
     const bool bLandscape = pDevMode && (pDevMode->dmFields & DM_ORIENTATION) &&
                             pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
     dlg.m_printer.m_hPrinterDC = CPrinterDC::CreatePdf(path, bLandscape);
-    return dlg.PrintTable() != 0;
+    const int printed = dlg.PrintTable();
+    const CPrinterDC::Outcome outcome = dlg.m_printer.m_hPrinterDC->LastOutcome();
+    return printed != 0 ? outcome : CPrinterDC::Outcome::Failed;
 }
 
 std::string JsonResult(const CCalculatorDlg& dlg, bool accepted) {
@@ -87,9 +81,15 @@ int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& o
             std::cerr << "tarnwick-cli: cannot write " << options.spectrumPath << '\n';
             spectrumWritten = false;
         }
-        if (!options.tablePath.empty() && !WriteTable(dlg, options.tablePath)) {
-            std::cerr << "tarnwick-cli: cannot write " << options.tablePath << '\n';
-            tableWritten = false;
+        if (!options.tablePath.empty()) {
+            const CPrinterDC::Outcome table = WriteTable(dlg, options.tablePath);
+            if (table == CPrinterDC::Outcome::NothingToPrint) {
+                std::cerr << "tarnwick-cli: the table has no rows; nothing written to "
+                          << options.tablePath << '\n';
+            } else if (table != CPrinterDC::Outcome::Printed) {
+                std::cerr << "tarnwick-cli: cannot write " << options.tablePath << '\n';
+            }
+            tableWritten = tableWritten && table == CPrinterDC::Outcome::Printed;
         }
         switch (options.format) {
             case OutputFormat::Report:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CliOptions.h"
+#include "platform/CPrinterDC.h"
 
 class CCalculatorDlg;
 
@@ -18,13 +19,14 @@ bool CalculateFormula(CCalculatorDlg& dlg, const std::string& formula, const std
 bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat format);
 
 // Prints the result table of the last calculation to a PDF file at path, as Print Table
-// prints it with the print settings a first start has. False when it was not printed.
-bool WriteTable(CCalculatorDlg& dlg, const std::string& path);
+// prints it with the print settings a first start has. A table without rows writes no file.
+CPrinterDC::Outcome WriteTable(CCalculatorDlg& dlg, const std::string& path);
 
 // The JSON line of a calculation (no line feed).
 std::string JsonResult(const CCalculatorDlg& dlg, bool accepted);
 
 // Calculates every formula of the options (or every line of in) and writes the results to
 // out, and the spectrum and table files when they are asked for. Returns the exit status: 0
-// when all were accepted, 1 when any was refused, 3 when a file could not be written.
+// when all were accepted, 1 when any was refused, 3 when a file could not be written (or a
+// table had no rows to print).
 int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out);
