@@ -253,7 +253,9 @@ TEST_F(MainWindow, HeaderClicksSortAndTheSelectionTravelsWithItsRow) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(column) + 5, 5));
         };
+        const int paintsAsked = dlg->InvalidationCount();
         clickHeader(1);  // by intensity, ascending
+        EXPECT_GT(dlg->InvalidationCount(), paintsAsked) << "the spectrum is drawn anew";
         EXPECT_EQ(table->item(0, 1)->text(), "0.000000");
         EXPECT_EQ(table->item(6, 0)->text(), "78.046950");
         HeaderItem item;

@@ -166,31 +166,27 @@ TEST_F(PaintSpectrum, InvalidFormulaPaintsNothing) {
     EXPECT_TRUE(dc.Records().empty());
 }
 
-// The range comes from the first and last rows as the list shows them.
-TEST_F(PaintSpectrum, ListSortedByIntensity) {
+// However the user sorts the list, the picture stays the one of the ascending list.
+TEST_F(PaintSpectrum, ReSortedListDrawsTheSamePicture) {
     Calculate("Cl2");
-    dlg.m_listResults.SortByValue(1, true, 0, -1);  // 73.93, 71.93, 69.94
     Paint();
-    // Range 69 - 73 + 6 = 2 from origin 72: 185 pixels a mass, the lighter peaks left of the
-    // axis (truncated toward zero).
-    EXPECT_EQ(MassTicks(), TicksAt({30, 215}));
-    EXPECT_EQ(MassLabels(), (Strings{"30,303 72", "215,303 73"}));
-    EXPECT_EQ(Sticks(), SticksAt({{389, 273}, {19, 133}, {-349, 40}}));
-}
-
-// Falling masses give a range of 0: the smallest and largest masses are taken instead, and
-// the picture is the one of the ascending list.
-TEST_F(PaintSpectrum, ListSortedByFallingMass) {
-    Calculate("C6H6");
-    Paint();
-    const Strings ascendingTicks = MassTicks();
-    Strings ascendingSticks = Sticks();
-    dlg.m_listResults.SortByValue(0, false, 0, -1);
-    Paint();
-    EXPECT_EQ(MassTicks(), ascendingTicks);
-    Strings sticks = Sticks();
-    std::reverse(sticks.begin(), sticks.end());
-    EXPECT_EQ(sticks, ascendingSticks);
+    const Strings ticks = MassTicks();
+    const Strings labels = MassLabels();
+    const Strings ascending = Sticks();
+    const std::multiset<std::string> sticks(ascending.begin(), ascending.end());
+    EXPECT_EQ(
+        sticks,
+        (std::multiset<std::string>({"103,300-103,40", "177,300-177,133", "251,300-251,273"})))
+        << "69.94, 71.93 and 73.93 at 32 + (mass - 68) x 37";
+    for (const bool byIntensity : {true, false}) {
+        SCOPED_TRACE(byIntensity ? "by intensity" : "by falling mass");
+        dlg.m_listResults.SortByValue(byIntensity ? 1 : 0, byIntensity, 0, -1);
+        Paint();
+        EXPECT_EQ(MassTicks(), ticks);
+        EXPECT_EQ(MassLabels(), labels);
+        const Strings now = Sticks();
+        EXPECT_EQ(std::multiset<std::string>(now.begin(), now.end()), sticks);
+    }
 }
 
 // Over 100 only the tens are ticked, over 200 only the twenties.
