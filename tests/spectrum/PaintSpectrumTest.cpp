@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <cmath>
 #include <set>
 
 #include "platform/QtPaintContext.h"
@@ -276,6 +278,55 @@ TEST_F(PaintSpectrum, SticksInAnImage) {
     // The axes are drawn in black.
     EXPECT_EQ(image.pixel(30, 200), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(200, 300), qRgb(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// On a window, a dark theme included, axes and labels take the window-text colour and the
+// sticks a blue that stands out at least 3:1 against the window.
+TEST_F(PaintSpectrum, OnAWindowTheThemesColoursAreUsed) {
+    struct Case {
+        const char* name;
+        QColor window;
+        QColor text;
+    };
+    for (const Case& c : {Case{"light", Qt::white, Qt::black},
+                          Case{"dark", QColor(0x20, 0x20, 0x20), QColor(0xE0, 0xE0, 0xE0)}}) {
+        SCOPED_TRACE(c.name);
+        Calculate("Cl2");
+        Paint();
+        QPalette palette;
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::WindowText, c.text);
+        QImage image(420, 330, QImage::Format_RGB32);
+        image.fill(c.window);
+        {
+            QPainter painter(&image);
+            QtPaintContext paintDC(painter);
+            paintDC.UseScreenColours(palette);
+            dlg.PaintSpectrum(&paintDC);
+        }
+        EXPECT_EQ(image.pixel(30, 200), c.text.rgb()) << "the intensity axis";
+        EXPECT_EQ(image.pixel(200, 300), c.text.rgb()) << "the mass axis";
+        const DrawnLine stick = LinesOf(dc).back();
+        ASSERT_TRUE(IsStick(stick));
+        const QRgb blue = image.pixel(stick.from.x, (stick.from.y + stick.to.y) / 2);
+        EXPECT_EQ(qBlue(blue), 255);
+        const double lb = Luminance(blue);
+        const double lw = Luminance(c.window.rgb());
+        EXPECT_GE((std::max(lb, lw) + 0.05) / (std::min(lb, lw) + 0.05), 3.0);
+    }
 }
 
 }  // namespace
