@@ -13,7 +13,9 @@ struct CPaintDC::Impl {
     QtPaintContext dc;
 };
 
-CPaintDC::CPaintDC(CDialog* pWnd) : m_pImpl(std::make_unique<Impl>(pWnd->Window())) {}
+CPaintDC::CPaintDC(CDialog* pWnd) : m_pImpl(std::make_unique<Impl>(pWnd->Window())) {
+    m_pImpl->dc.UseScreenColours(pWnd->Window()->palette());
+}
 
 CPaintDC::~CPaintDC() = default;
 

@@ -3,6 +3,8 @@
 #include "platform/CPrinterDC.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -12,11 +14,27 @@
 
 struct CPrinterDC::Impl {
     std::unique_ptr<QPrinter> printer;
-    QPainter painter;
+    QPainter painter;  // active from the document's first page to its end
     QFont deviceFont = QApplication::font();
     QFont font = deviceFont;  // the one selected, kept from one document to the next
     bool inDoc = false;
+    bool failed = false;
     int pagesStarted = 0;
+    Outcome outcome = Outcome::None;
+
+    // A file printer can write its file: the file or, if it is not there yet, its folder.
+    bool CanWrite() const {
+        const QString path = printer->outputFileName();
+        if (path.isEmpty()) {
+            return true;
+        }
+        const QFileInfo file(path);
+        if (file.exists()) {
+            return file.isFile() && file.isWritable();
+        }
+        const QFileInfo folder(file.absolutePath());
+        return folder.isDir() && folder.isWritable();
+    }
 };
 
 std::unique_ptr<CPrinterDC> MakePrinterDC(std::unique_ptr<QPrinter> printer) {
@@ -49,78 +67,100 @@ int CPrinterDC::StartDoc(const std::string& docName) {
     if (m_pImpl->inDoc) {
         return -1;
     }
-    m_pImpl->printer->setDocName(QString::fromStdString(docName));
-    if (!m_pImpl->painter.begin(m_pImpl->printer.get())) {
+    if (!m_pImpl->CanWrite()) {
+        m_pImpl->outcome = Outcome::Failed;
         return -1;
     }
-    m_pImpl->painter.setFont(m_pImpl->font);
+    m_pImpl->printer->setDocName(QString::fromStdString(docName));
     m_pImpl->inDoc = true;
+    m_pImpl->failed = false;
     m_pImpl->pagesStarted = 0;
     return 1;
 }
 
 int CPrinterDC::StartPage() {
-    if (!m_pImpl->inDoc) {
+    Impl& d = *m_pImpl;
+    if (!d.inDoc || d.failed) {
         return -1;
     }
-    // The painter opened the first page; every further one is asked for.
-    if (m_pImpl->pagesStarted > 0 && !m_pImpl->printer->newPage()) {
+    // The first page begins the job; every further one is asked for.
+    const bool ok = d.pagesStarted == 0 ? d.painter.begin(d.printer.get()) : d.printer->newPage();
+    if (!ok) {
+        d.failed = true;
         return -1;
     }
-    ++m_pImpl->pagesStarted;
+    if (d.pagesStarted == 0) {
+        d.painter.setFont(d.font);
+    }
+    ++d.pagesStarted;
     return 1;
 }
 
 int CPrinterDC::EndPage() {
-    return m_pImpl->inDoc ? 1 : -1;
+    return m_pImpl->inDoc && !m_pImpl->failed ? 1 : -1;
 }
 
 int CPrinterDC::EndDoc() {
-    if (!m_pImpl->inDoc) {
+    Impl& d = *m_pImpl;
+    if (!d.inDoc) {
         return -1;
     }
-    m_pImpl->inDoc = false;
-    return m_pImpl->painter.end() ? 1 : -1;
+    d.inDoc = false;
+    if (d.painter.isActive() && !d.painter.end()) {
+        d.failed = true;
+    }
+    d.outcome = d.failed              ? Outcome::Failed
+                : d.pagesStarted == 0 ? Outcome::NothingToPrint
+                                      : Outcome::Printed;
+    return d.failed ? -1 : 1;
 }
 
 int CPrinterDC::AbortDoc() {
-    if (!m_pImpl->inDoc) {
+    Impl& d = *m_pImpl;
+    if (!d.inDoc) {
         return -1;
     }
-    m_pImpl->inDoc = false;
-    m_pImpl->printer->abort();
-    m_pImpl->painter.end();
+    d.inDoc = false;
+    if (d.painter.isActive()) {
+        d.printer->abort();
+        d.painter.end();
+    }
+    d.outcome = Outcome::Failed;
     return 1;
 }
 
+CPrinterDC::Outcome CPrinterDC::LastOutcome() const {
+    return m_pImpl->outcome;
+}
+
 void CPrinterDC::OutputLine(CPoint from, CPoint to, const CPen& pen) {
-    if (m_pImpl->inDoc) {
+    if (m_pImpl->painter.isActive()) {
         QtPaintContext::DrawLine(m_pImpl->painter, from, to, pen);
     }
 }
 
 void CPrinterDC::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
-    if (m_pImpl->inDoc) {
+    if (m_pImpl->painter.isActive()) {
         QtPaintContext::DrawText(m_pImpl->painter, at, text, align, bkMode);
     }
 }
 
 void CPrinterDC::OutputFont(const CFont& font) {
     m_pImpl->font = QtPaintContext::MakeFont(font, m_pImpl->deviceFont, m_pImpl->printer.get());
-    if (m_pImpl->inDoc) {
+    if (m_pImpl->painter.isActive()) {
         m_pImpl->painter.setFont(m_pImpl->font);
     }
 }
 
 void CPrinterDC::OutputClippedText(CPoint at, const std::string& text, int bkMode,
                                    const CRect& clip) {
-    if (m_pImpl->inDoc) {
+    if (m_pImpl->painter.isActive()) {
         QtPaintContext::DrawClippedText(m_pImpl->painter, at, text, bkMode, clip);
     }
 }
 
 void CPrinterDC::OutputFill(const CRect& rect, COLORREF color) {
-    if (m_pImpl->inDoc) {
+    if (m_pImpl->painter.isActive()) {
         QtPaintContext::Fill(m_pImpl->painter, rect, color);
     }
 }

@@ -17,12 +17,18 @@ public:
     // A printer that writes a PDF file at the printer's resolution, with no dialog.
     static std::unique_ptr<CPrinterDC> CreatePdf(const std::string& path, bool bLandscape = false);
 
-    // Each returns a value > 0 on success and <= 0 on failure.
+    // Each returns a value > 0 on success and <= 0 on failure. The print job (or the file)
+    // begins with the first page: a document without pages prints nothing at all.
     int StartDoc(const std::string& docName);
     int StartPage();
     int EndPage();
     int EndDoc();
     int AbortDoc();  // ends the document, discarding what was not yet sent
+
+    // How the last document ended: its pages went out, it had none (so nothing was printed
+    // or written), or the printer failed.
+    enum class Outcome { None, Printed, NothingToPrint, Failed };
+    Outcome LastOutcome() const;
 
     Impl& Internals() { return *m_pImpl; }  // for the platform's own code
 

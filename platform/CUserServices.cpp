@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/QtPrintDialog.h"
 #include "platform/QtPrinterDC.h"
 #include "platform/WinTypes.h"
 
@@ -104,14 +105,9 @@ public:
         if (request.returnDefault) {
             return MakePrinterDC(std::move(printer));
         }
-        if (request.pageNumbers) {
-            printer->setFromTo(request.fromPage, request.toPage);
-        }
-        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-        dialog.setMinMax(request.minPage, request.maxPage);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageNumbers);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selection);
-        if (dialog.exec() != QDialog::Accepted) {
+        const std::unique_ptr<QPrintDialog> dialog =
+            MakePrintDialog(*printer, request, QApplication::activeWindow());
+        if (dialog->exec() != QDialog::Accepted) {
             return nullptr;
         }
         return MakePrinterDC(std::move(printer));

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -211,6 +212,10 @@ void DialogWidget::AttachListCtrl(int id, CListCtrl& control) {
                       m_attachedListCtrls.end()) {
         m_attachedListCtrls.push_back(&control);
         m_views.push_back(std::make_unique<ListCtrlView>(control, *widget));
+        // A header click re-orders the rows (the view's own handler runs first), and what the
+        // dialog draws from them is drawn anew.
+        connect(widget->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this] { m_owner.InvalidateRect(nullptr, true); });
     }
 }
 

@@ -1,12 +1,15 @@
 // The list box and list control windows.
 #include "platform/ListViews.h"
 
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QString>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/DialogWidget.h"
 
@@ -29,6 +32,25 @@ void ListBoxView::LinesChanged() {
 BitmapHeader::BitmapHeader(const CListCtrl& control, QWidget* pParent)
     : QHeaderView(Qt::Horizontal, pParent), m_control(control) {}
 
+// The bitmap's 3-D greys in the header's own colours, as the system colours map them: the
+// face grey becomes the header's button colour, the shadow grey its dark shade.
+QPixmap BitmapHeader::ThemedBitmap(int id) const {
+    QImage image = BitmapResource(id).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb face = palette().color(QPalette::Button).rgb();
+    const QRgb shadow = palette().color(QPalette::Dark).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            if (pixel == qRgb(0xC0, 0xC0, 0xC0)) {
+                image.setPixel(x, y, face);
+            } else if (pixel == qRgb(0x80, 0x80, 0x80)) {
+                image.setPixel(x, y, shadow);
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 void BitmapHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
@@ -38,10 +60,15 @@ void BitmapHeader::paintSection(QPainter* painter, const QRect& rect, int logica
         item.bitmap == 0) {
         return;
     }
-    const QPixmap bitmap = BitmapResource(item.bitmap);
-    const int x =
-        (item.format & HDF_BITMAP_ON_RIGHT) ? rect.right() - bitmap.width() - 4 : rect.left() + 4;
-    painter->drawPixmap(x, rect.center().y() - bitmap.height() / 2, bitmap);
+    const QPixmap bitmap = ThemedBitmap(item.bitmap);
+    // Beside the title, not at the far end of a wide column where it may be out of sight.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int textRight =
+        rect.left() + margin + fontMetrics().horizontalAdvance(QString::fromStdString(item.text));
+    const int x = (item.format & HDF_BITMAP_ON_RIGHT)
+                      ? std::min(textRight + margin, rect.right() - bitmap.width() - margin)
+                      : rect.left() + margin;
+    painter->drawPixmap(std::max(x, rect.left()), rect.center().y() - bitmap.height() / 2, bitmap);
 }
 
 ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
@@ -59,6 +86,7 @@ ListCtrlView::ListCtrlView(CListCtrl& control, QTableWidget& widget)
     m_widget.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_widget.setSelectionBehavior(QAbstractItemView::SelectRows);
     m_widget.setWordWrap(false);
+    m_widget.setTabKeyNavigation(false);  // one tab stop; the arrow keys move inside
     QObject::connect(m_widget.horizontalHeader(), &QHeaderView::sectionClicked, this,
                      [this](int column) {
                          NMHEADER notify;

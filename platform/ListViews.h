@@ -22,10 +22,13 @@ private:
     QListWidget& m_widget;
 };
 
-// A header that draws a header item's bitmap at the right end of its section.
+// A header that draws a header item's bitmap beside its title, in the header's colours.
 class BitmapHeader final : public QHeaderView {
 public:
     BitmapHeader(const CListCtrl& control, QWidget* pParent);
+
+    // The bitmap resource with its greys mapped to the header's palette.
+    QPixmap ThemedBitmap(int id) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -10,12 +10,54 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QColor AsQColor(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Pure blue, lightened towards white on a dark background until it stands out 3:1.
+QColor ReadableBlue(const QColor& background) {
+    QColor blue(0, 0, 255);
+    for (int step = 1; step <= 20 && Contrast(blue, background) < 3.0; ++step) {
+        const int mix = 255 * step / 20;
+        blue = QColor(mix, mix, 255);
+    }
+    return blue;
+}
+
+}  // namespace
+
 QtPaintContext::QtPaintContext(QPainter& painter, std::optional<QSize> deviceSize)
     : m_painter(painter), m_deviceSize(deviceSize), m_deviceFont(painter.font()) {}
 
+QColor QtPaintContext::ScreenInk(COLORREF color, const QPalette& palette) {
+    if (color == RGB(0, 0, 0)) {
+        return palette.color(QPalette::WindowText);
+    }
+    if (color == RGB(0, 0, 255)) {
+        return ReadableBlue(palette.color(QPalette::Window));
+    }
+    return AsQColor(color);
+}
+
 void QtPaintContext::DrawLine(QPainter& painter, CPoint from, CPoint to, const CPen& pen) {
-    const COLORREF color = pen.Color();
-    QPen qtPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    QPen qtPen(AsQColor(pen.Color()));
     qtPen.setWidth(std::max(pen.Width(), 0));  // 0: the device's thinnest line
     // Wide lines end round, as the stick spectrum was always drawn.
     qtPen.setCapStyle(Qt::RoundCap);
@@ -38,13 +80,13 @@ QRect QtPaintContext::TextBox(const QFontMetrics& metrics, CPoint at, const std:
 }
 
 void QtPaintContext::DrawText(QPainter& painter, CPoint at, const std::string& text, unsigned align,
-                              int bkMode) {
+                              int bkMode, const QColor& ink) {
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect box = TextBox(metrics, at, text, align);
     if (bkMode == OPAQUE) {
         painter.fillRect(box, Qt::white);
     }
-    painter.setPen(QPen(Qt::black));
+    painter.setPen(QPen(ink));
     painter.drawText(QPoint(box.left(), box.top() + metrics.ascent()),
                      QString::fromStdString(text));
 }
@@ -98,11 +140,18 @@ CSize QtPaintContext::TextExtent(const QFontMetrics& metrics, const std::string&
 }
 
 void QtPaintContext::OutputLine(CPoint from, CPoint to, const CPen& pen) {
-    DrawLine(m_painter, from, to, pen);
+    if (!m_screenPalette) {
+        DrawLine(m_painter, from, to, pen);
+        return;
+    }
+    const QColor ink = ScreenInk(pen.Color(), *m_screenPalette);
+    DrawLine(m_painter, from, to,
+             CPen(pen.Style(), pen.Width(), RGB(ink.red(), ink.green(), ink.blue())));
 }
 
 void QtPaintContext::OutputText(CPoint at, const std::string& text, unsigned align, int bkMode) {
-    DrawText(m_painter, at, text, align, bkMode);
+    DrawText(m_painter, at, text, align, bkMode,
+             m_screenPalette ? ScreenInk(RGB(0, 0, 0), *m_screenPalette) : QColor(Qt::black));
 }
 
 void QtPaintContext::OutputFont(const CFont& font) {

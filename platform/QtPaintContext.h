@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QSize>
 #include <optional>
 
@@ -19,11 +20,18 @@ public:
     // in device units (for a widget: its screen's size in pixels) unless a size is given.
     explicit QtPaintContext(QPainter& painter, std::optional<QSize> deviceSize = std::nullopt);
 
+    // For a window: black ink is drawn in the palette's window-text colour and pure blue in a
+    // blue that keeps 3:1 contrast against its window colour, so a dark theme stays readable.
+    // Pictures and printers keep black on white.
+    void UseScreenColours(const QPalette& palette) { m_screenPalette = palette; }
+    // The colour a pen or text of that colour is drawn in on a window of that palette.
+    static QColor ScreenInk(COLORREF color, const QPalette& palette);
+
     // The drawing itself, shared with the other Qt-backed contexts. A text is drawn in black
     // with its top at the given y; OPAQUE fills its box with white first.
     static void DrawLine(QPainter& painter, CPoint from, CPoint to, const CPen& pen);
     static void DrawText(QPainter& painter, CPoint at, const std::string& text, unsigned align,
-                         int bkMode);
+                         int bkMode, const QColor& ink = Qt::black);
     // The same, cut off outside clip.
     static void DrawClippedText(QPainter& painter, CPoint at, const std::string& text, int bkMode,
                                 const CRect& clip);
@@ -50,4 +58,5 @@ private:
     QPainter& m_painter;
     std::optional<QSize> m_deviceSize;
     QFont m_deviceFont;
+    std::optional<QPalette> m_screenPalette;
 };

@@ -33,19 +33,13 @@ int LeadingWholeNumber(const std::string& text) {
 }
 
 SpectrumRange ReadSpectrumRange(const CListCtrl& list) {
-    const int n = list.GetItemCount();
     SpectrumRange result;
-    result.first = LeadingWholeNumber(list.GetItemText(0, 0));
-    result.last = LeadingWholeNumber(list.GetItemText(n - 1, 0));
-    result.range = result.last - result.first + 6;
-    if (result.range <= 0) {
-        for (int row = 0; row < n; ++row) {
-            const int mass = LeadingWholeNumber(list.GetItemText(row, 0));
-            result.first = row == 0 ? mass : std::min(result.first, mass);
-            result.last = row == 0 ? mass : std::max(result.last, mass);
-        }
-        result.range = result.last - result.first + 6;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        const int mass = LeadingWholeNumber(list.GetItemText(row, 0));
+        result.first = row == 0 ? mass : std::min(result.first, mass);
+        result.last = row == 0 ? mass : std::max(result.last, mass);
     }
+    result.range = result.last - result.first + 6;
     return result;
 }
 

@@ -10,10 +10,10 @@ class CListCtrl;
 // without digits -> 0. Held within +-1e9, so the range arithmetic cannot overflow.
 int LeadingWholeNumber(const std::string& text);
 
-// The whole masses of the first and last rows as shown, and range = last - first + 6.
-// When that range is 0 or less (the user sorted the list by falling mass, say) the smallest
-// and largest whole mass of all rows are taken instead, so the scale is never divided by zero
-// or turned round. An empty list reads 0, 0 and 6.
+// The smallest and largest whole mass of all rows, and range = last - first + 6. Taken over
+// all rows, not from the first and last as shown, so the order the user sorted the list in
+// never moves the picture (sorted by intensity, the sticks would land off the axes). An
+// empty list reads 0, 0 and 6.
 struct SpectrumRange {
     int first = 0;
     int last = 0;

@@ -1,7 +1,6 @@
 // Drawing tarnwick-cli's files on a dialog that is never shown.
 #include "cli/draw/DialogFiles.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -23,20 +22,15 @@ bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat 
            file.Write(format == SpectrumFormat::Svg ? picture.svg : picture.png) && file.Commit();
 }
 
-bool WriteTable(CCalculatorDlg& dlg, const std::string& path) {
-    {
-        // The printer tells no one when it cannot write its file: ask the file system first.
-        std::ofstream probe(path, std::ios::app);
-        if (!probe) {
-            return false;
-        }
-    }
+CPrinterDC::Outcome WriteTable(CCalculatorDlg& dlg, const std::string& path) {
     dlg.InitListPrinter();  // with nothing stored: the settings of a first start
     const DEVMODE* pDevMode = dlg.m_printer.m_hDevMode.get();
     const bool bLandscape = pDevMode && (pDevMode->dmFields & DM_ORIENTATION) &&
                             pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
     dlg.m_printer.m_hPrinterDC = CPrinterDC::CreatePdf(path, bLandscape);
-    return dlg.PrintTable() != 0;
+    const int printed = dlg.PrintTable();
+    const CPrinterDC::Outcome outcome = dlg.m_printer.m_hPrinterDC->LastOutcome();
+    return printed != 0 ? outcome : CPrinterDC::Outcome::Failed;
 }
 
 bool DialogFiles::Write(const tarnwick::Result& result) {
@@ -55,8 +49,15 @@ bool DialogFiles::Write(const tarnwick::Result& result) {
         !WriteSpectrum(dlg, m_options.spectrumPath, m_options.spectrumFormat)) {
         fail(m_options.spectrumPath);
     }
-    if (!m_options.tablePath.empty() && !WriteTable(dlg, m_options.tablePath)) {
-        fail(m_options.tablePath);
+    if (!m_options.tablePath.empty()) {
+        const CPrinterDC::Outcome table = WriteTable(dlg, m_options.tablePath);
+        if (table == CPrinterDC::Outcome::NothingToPrint) {
+            std::cerr << "tarnwick-cli: the table has no rows; nothing written to "
+                      << m_options.tablePath << '\n';
+            written = false;
+        } else if (table != CPrinterDC::Outcome::Printed) {
+            fail(m_options.tablePath);
+        }
     }
     return written;
 }

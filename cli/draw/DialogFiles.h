@@ -4,6 +4,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "platform/CPrinterDC.h"
 
 class CCalculatorDlg;
 
@@ -19,5 +20,6 @@ private:
 // SVG or PNG as the clipboard picture is made, PDF through the printer path of Print.
 bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat format);
 
-// The result table as Print Table prints it with the print settings a first start has.
-bool WriteTable(CCalculatorDlg& dlg, const std::string& path);
+// The result table as Print Table prints it with the print settings a first start has. A
+// table without rows writes no file.
+CPrinterDC::Outcome WriteTable(CCalculatorDlg& dlg, const std::string& path);

@@ -253,7 +253,9 @@ TEST_F(MainWindow, HeaderClicksSortAndTheSelectionTravelsWithItsRow) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(column) + 5, 5));
         };
+        const int paintsAsked = dlg->InvalidationCount();
         clickHeader(1);  // by intensity, ascending
+        EXPECT_GT(dlg->InvalidationCount(), paintsAsked) << "the spectrum is drawn anew";
         EXPECT_EQ(table->item(0, 1)->text(), "0.000000");
         EXPECT_EQ(table->item(6, 0)->text(), "78.046950");
         HeaderItem item;
@@ -271,6 +273,23 @@ TEST_F(MainWindow, HeaderClicksSortAndTheSelectionTravelsWithItsRow) {
         EXPECT_EQ(table->item(0, 0)->text(), "78.046950");
         EXPECT_TRUE(table->selectionModel()->isRowSelected(1, {}))
             << "79.050336 is the second row again, still selected";
+        dlg->EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(MainWindow, TabStopsOnceAtTheListAndGoesOnToTheButtons) {
+    dlg.emplace();
+    RunModal(*dlg, [&] {
+        QWidget* window = dlg->Window();
+        std::vector<QWidget*> visited{window->focusWidget()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            visited.push_back(window->focusWidget());
+        }
+        EXPECT_EQ(visited,
+                  (std::vector<QWidget*>{
+                      Control<QLineEdit>(IDC_FORMULA), Control<QTableWidget>(IDC_RESULTLIST),
+                      Control<QPushButton>(IDC_CALCULATE), Control<QPushButton>(IDC_PRINT)}));
         dlg->EndDialog(IDCANCEL);
     });
 }
@@ -296,6 +315,44 @@ TEST_F(MainWindow, ALongCalculationShowsProgressAndCancelLeavesAnEmptyList) {
     });
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(user.messages.empty());
+}
+
+// Keys typed at the window, as the window system delivers them (a modal box blocks them).
+void TypeAtWindow(QWidget* window, const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+    }
+}
+
+TEST_F(MainWindow, AfterALongCalculationTheFocusIsBackAndTypingArrivesAtOnce) {
+    dlg.emplace();
+    RunModal(*dlg, [&] {
+        QLineEdit* formula = Control<QLineEdit>(IDC_FORMULA);
+        formula->setText(kLongFormula);
+        formula->setFocus();
+        bool progressShown = false;
+        QTimer::singleShot(1500, [&] {
+            auto* progress = dlg->Window()->findChild<QProgressDialog*>();
+            ASSERT_NE(progress, nullptr);
+            progressShown = progress->isVisible();
+            EXPECT_EQ(progress->windowTitle(), QString::fromStdString(app.App().AppName()));
+            progress->cancel();
+        });
+        dlg->SendCommand(IDC_CALCULATE);
+        EXPECT_TRUE(progressShown);
+        EXPECT_EQ(dlg->Window()->focusWidget(), formula);
+
+        formula->setText("H2");
+        dlg->SendCommand(IDC_CALCULATE);  // short: no progress of its own
+        QTest::qWait(100);
+        EXPECT_EQ(QApplication::activeModalWidget(), dlg->Window()) << "no progress left up";
+        EXPECT_EQ(dlg->Window()->findChild<QProgressDialog*>(), nullptr)
+            << "none kept to show itself later";
+        EXPECT_EQ(dlg->Window()->focusWidget(), formula);
+        TypeAtWindow(dlg->Window(), "O");
+        EXPECT_EQ(formula->text(), "H2O");
+        dlg->EndDialog(IDCANCEL);
+    });
 }
 
 TEST_F(MainWindow, ClosingTheWindowDuringALongCalculationEndsIt) {

@@ -58,6 +58,16 @@ TEST_F(CliTable, UsageErrorsAndAnUnwritableFile) {
         RunProgram(TARNWICK_CLI, {"--table", dir.filePath("no/such/t.pdf"), "F"});
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+    EXPECT_EQ(run.err.find("QPdf"), std::string::npos) << "no warning of Qt's own";
+}
+
+TEST_F(CliTable, ATableWithoutRowsWritesNoFile) {
+    const QString pdf = dir.filePath("empty.pdf");
+    const ProcessResult run = RunProgram(TARNWICK_CLI, {"--format", "copy", "--table", pdf, "(C0)"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("nothing written to " + pdf.toStdString()), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

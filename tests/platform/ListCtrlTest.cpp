@@ -1,6 +1,8 @@
 // The report-view list's column widths: set, auto-sized, and shared with a window's view.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPalette>
 #include <QTableWidget>
 
 #include "platform/CListCtrl.h"
@@ -30,6 +32,29 @@ TEST(ListControl, ColumnWidthsAutoSizeAndFollowTheView) {
     EXPECT_EQ(table.columnWidth(0), 77);
     table.setColumnWidth(0, 33);  // as the user drags it
     EXPECT_EQ(list.GetColumnWidth(0), 33);
+}
+
+}  // namespace
+
+namespace {
+
+// The sort arrow's greys follow the header's colours: no fixed light grey is left.
+TEST(ListControl, HeaderArrowTakesTheHeadersColours) {
+    CListCtrl list;
+    list.ModifyStyle(0, LVS_REPORT);
+    list.InsertColumn(0, "Isotope Pattern", LVCFMT_LEFT, 600);
+    QTableWidget table;
+    ListCtrlView view(list, table);
+    auto* header = static_cast<BitmapHeader*>(table.horizontalHeader());
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0x90, 0x90, 0x90));
+    header->setPalette(palette);
+    const QImage arrow = header->ThemedBitmap(135).toImage();
+    ASSERT_EQ(arrow.size(), QSize(9, 9));
+    EXPECT_EQ(arrow.pixel(0, 0), qRgb(0x30, 0x30, 0x30)) << "the background";
+    EXPECT_EQ(arrow.pixel(4, 1), qRgb(0x90, 0x90, 0x90)) << "the shadow side";
+    EXPECT_EQ(arrow.pixel(1, 7), qRgb(0xFF, 0xFF, 0xFF)) << "the lit side";
 }
 
 }  // namespace

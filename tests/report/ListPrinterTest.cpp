@@ -254,7 +254,8 @@ TEST_F(ListPrinting, EmptyListPrintsNothingAndSucceeds) {
     dlg.SendCommand(IDC_PRINTTABLE);
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(user.printRequests.size(), 1u);
-    EXPECT_EQ(Squeezed(PdfText(pdf)), "");
+    EXPECT_FALSE(QFile::exists(pdf)) << "not even a blank page";
+    EXPECT_EQ(dlg.m_printer.m_hPrinterDC->LastOutcome(), CPrinterDC::Outcome::NothingToPrint);
 }
 
 // A fresh page with no room for one row ends the job as a failure, after that one page.

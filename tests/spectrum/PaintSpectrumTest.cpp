@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <cmath>
 #include <set>
 
 #include "platform/QtPaintContext.h"
@@ -166,31 +168,27 @@ TEST_F(PaintSpectrum, InvalidFormulaPaintsNothing) {
     EXPECT_TRUE(dc.Records().empty());
 }
 
-// The range comes from the first and last rows as the list shows them.
-TEST_F(PaintSpectrum, ListSortedByIntensity) {
+// However the user sorts the list, the picture stays the one of the ascending list.
+TEST_F(PaintSpectrum, ReSortedListDrawsTheSamePicture) {
     Calculate("Cl2");
-    dlg.m_listResults.SortByValue(1, true, 0, -1);  // 73.93, 71.93, 69.94
     Paint();
-    // Range 69 - 73 + 6 = 2 from origin 72: 185 pixels a mass, the lighter peaks left of the
-    // axis (truncated toward zero).
-    EXPECT_EQ(MassTicks(), TicksAt({30, 215}));
-    EXPECT_EQ(MassLabels(), (Strings{"30,303 72", "215,303 73"}));
-    EXPECT_EQ(Sticks(), SticksAt({{389, 273}, {19, 133}, {-349, 40}}));
-}
-
-// Falling masses give a range of 0: the smallest and largest masses are taken instead, and
-// the picture is the one of the ascending list.
-TEST_F(PaintSpectrum, ListSortedByFallingMass) {
-    Calculate("C6H6");
-    Paint();
-    const Strings ascendingTicks = MassTicks();
-    Strings ascendingSticks = Sticks();
-    dlg.m_listResults.SortByValue(0, false, 0, -1);
-    Paint();
-    EXPECT_EQ(MassTicks(), ascendingTicks);
-    Strings sticks = Sticks();
-    std::reverse(sticks.begin(), sticks.end());
-    EXPECT_EQ(sticks, ascendingSticks);
+    const Strings ticks = MassTicks();
+    const Strings labels = MassLabels();
+    const Strings ascending = Sticks();
+    const std::multiset<std::string> sticks(ascending.begin(), ascending.end());
+    EXPECT_EQ(
+        sticks,
+        (std::multiset<std::string>({"103,300-103,40", "177,300-177,133", "251,300-251,273"})))
+        << "69.94, 71.93 and 73.93 at 32 + (mass - 68) x 37";
+    for (const bool byIntensity : {true, false}) {
+        SCOPED_TRACE(byIntensity ? "by intensity" : "by falling mass");
+        dlg.m_listResults.SortByValue(byIntensity ? 1 : 0, byIntensity, 0, -1);
+        Paint();
+        EXPECT_EQ(MassTicks(), ticks);
+        EXPECT_EQ(MassLabels(), labels);
+        const Strings now = Sticks();
+        EXPECT_EQ(std::multiset<std::string>(now.begin(), now.end()), sticks);
+    }
 }
 
 // Over 100 only the tens are ticked, over 200 only the twenties.
@@ -280,6 +278,55 @@ TEST_F(PaintSpectrum, SticksInAnImage) {
     // The axes are drawn in black.
     EXPECT_EQ(image.pixel(30, 200), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(200, 300), qRgb(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// On a window, a dark theme included, axes and labels take the window-text colour and the
+// sticks a blue that stands out at least 3:1 against the window.
+TEST_F(PaintSpectrum, OnAWindowTheThemesColoursAreUsed) {
+    struct Case {
+        const char* name;
+        QColor window;
+        QColor text;
+    };
+    for (const Case& c : {Case{"light", Qt::white, Qt::black},
+                          Case{"dark", QColor(0x20, 0x20, 0x20), QColor(0xE0, 0xE0, 0xE0)}}) {
+        SCOPED_TRACE(c.name);
+        Calculate("Cl2");
+        Paint();
+        QPalette palette;
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::WindowText, c.text);
+        QImage image(420, 330, QImage::Format_RGB32);
+        image.fill(c.window);
+        {
+            QPainter painter(&image);
+            QtPaintContext paintDC(painter);
+            paintDC.UseScreenColours(palette);
+            dlg.PaintSpectrum(&paintDC);
+        }
+        EXPECT_EQ(image.pixel(30, 200), c.text.rgb()) << "the intensity axis";
+        EXPECT_EQ(image.pixel(200, 300), c.text.rgb()) << "the mass axis";
+        const DrawnLine stick = LinesOf(dc).back();
+        ASSERT_TRUE(IsStick(stick));
+        const QRgb blue = image.pixel(stick.from.x, (stick.from.y + stick.to.y) / 2);
+        EXPECT_EQ(qBlue(blue), 255);
+        const double lb = Luminance(blue);
+        const double lw = Luminance(c.window.rgb());
+        EXPECT_GE((std::max(lb, lw) + 0.05) / (std::min(lb, lw) + 0.05), 3.0);
+    }
 }
 
 }  // namespace

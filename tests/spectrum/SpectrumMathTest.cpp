@@ -40,7 +40,7 @@ TEST(SpectrumMath, BaseMassLabel) {
 
 class SpectrumRangeOfRows : public CalculatorFixture {};
 
-TEST_F(SpectrumRangeOfRows, FirstAndLastRowsAsShown) {
+TEST_F(SpectrumRangeOfRows, SmallestAndLargestMassOfAllRowsInAnyOrder) {
     struct Case {
         std::vector<std::pair<double, double>> rows;
         int first, last, range;
@@ -49,10 +49,9 @@ TEST_F(SpectrumRangeOfRows, FirstAndLastRowsAsShown) {
         {{{78.04, 100}, {84.07, 0}}, 78, 84, 12},
         {{{18.99, 100}}, 18, 18, 6},
         {{}, 0, 0, 6},
-        // Re-sorted: rows as shown, while the range stays above 0 ...
-        {{{73.93, 10}, {71.93, 63}, {69.93, 100}}, 73, 69, 2},
-        {{{84.07, 0}, {78.04, 100}, {79.05, 6}}, 84, 79, 1},
-        // ... else the smallest and largest of all rows.
+        // Re-sorted by intensity or by falling mass: the same range.
+        {{{73.93, 10}, {71.93, 63}, {69.93, 100}}, 69, 73, 10},
+        {{{84.07, 0}, {78.04, 100}, {79.05, 6}}, 78, 84, 12},
         {{{84.07, 0}, {81.05, 0}, {78.04, 100}}, 78, 84, 12},
         {{{90.5, 1}, {95.5, 2}, {84.5, 100}}, 84, 95, 17},
     };
