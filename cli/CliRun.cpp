@@ -1,7 +1,6 @@
 // Calculating formulas for tarnwick-cli and writing their results.
 #include "cli/CliRun.h"
 
-#include <fstream>
 #include <iostream>
 #include <istream>
 #include <memory>
@@ -35,13 +34,6 @@ bool WriteSpectrum(CCalculatorDlg& dlg, const std::string& path, SpectrumFormat 
 }
 
 bool WriteTable(CCalculatorDlg& dlg, const std::string& path) {
-    {
-        // The printer tells no one when it cannot write its file: ask the file system first.
-        std::ofstream probe(path, std::ios::app);
-        if (!probe) {
-            return false;
-        }
-    }
     dlg.InitListPrinter();  // with nothing stored: the settings of a first start
     const DEVMODE* pDevMode = dlg.m_printer.m_hDevMode.get();
     const bool bLandscape = pDevMode && (pDevMode->dmFields & DM_ORIENTATION) &&

@@ -1,12 +1,17 @@
 // Printing through a QPrinter: one QPainter per document, a new page per StartPage after the
-// first.
+// first. A PDF file is written under a temporary name and takes its target's place only once
+// the document is complete.
 #include "platform/CPrinterDC.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
+#include "platform/CStagedFile.h"
 #include "platform/QtPaintContext.h"
 #include "platform/QtPrinterDC.h"
 
@@ -17,7 +22,51 @@ struct CPrinterDC::Impl {
     QFont font = deviceFont;  // the one selected, kept from one document to the next
     bool inDoc = false;
     int pagesStarted = 0;
+    QString pdfTarget;  // of the document under way, while its file is staged
+    CStagedFile staged;
 };
+
+namespace {
+
+// Qt's PDF writer tells no one of a failed write: a short file lacks the trailer.
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+        return false;
+    }
+    file.seek(std::max<qint64>(0, file.size() - 32));
+    return file.readAll().contains("%%EOF");
+}
+
+// Points the printer at a temporary file when it writes a PDF file.
+bool StageFile(CPrinterDC::Impl& impl) {
+    QPrinter& printer = *impl.printer;
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return true;
+    }
+    if (!impl.staged.Create(printer.outputFileName().toStdString())) {
+        return false;
+    }
+    impl.pdfTarget = printer.outputFileName();
+    printer.setOutputFileName(QString::fromStdString(impl.staged.TempPath()));
+    return true;
+}
+
+// Puts a staged file in its target's place when the document is complete, else drops it.
+bool FinishFile(CPrinterDC::Impl& impl, bool bComplete) {
+    if (impl.pdfTarget.isEmpty()) {
+        return bComplete;
+    }
+    impl.printer->setOutputFileName(impl.pdfTarget);
+    impl.pdfTarget.clear();
+    if (bComplete && IsCompletePdf(QString::fromStdString(impl.staged.TempPath()))) {
+        return impl.staged.Commit();
+    }
+    impl.staged.Discard();
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<CPrinterDC> MakePrinterDC(std::unique_ptr<QPrinter> printer) {
     auto impl = std::make_unique<CPrinterDC::Impl>();
@@ -50,7 +99,11 @@ int CPrinterDC::StartDoc(const std::string& docName) {
         return -1;
     }
     m_pImpl->printer->setDocName(QString::fromStdString(docName));
+    if (!StageFile(*m_pImpl)) {
+        return -1;
+    }
     if (!m_pImpl->painter.begin(m_pImpl->printer.get())) {
+        FinishFile(*m_pImpl, false);
         return -1;
     }
     m_pImpl->painter.setFont(m_pImpl->font);
@@ -80,7 +133,9 @@ int CPrinterDC::EndDoc() {
         return -1;
     }
     m_pImpl->inDoc = false;
-    return m_pImpl->painter.end() ? 1 : -1;
+    const bool bEnded =
+        m_pImpl->painter.end() && m_pImpl->printer->printerState() != QPrinter::Error;
+    return FinishFile(*m_pImpl, bEnded) ? 1 : -1;
 }
 
 int CPrinterDC::AbortDoc() {
@@ -90,6 +145,7 @@ int CPrinterDC::AbortDoc() {
     m_pImpl->inDoc = false;
     m_pImpl->printer->abort();
     m_pImpl->painter.end();
+    FinishFile(*m_pImpl, false);
     return 1;
 }
 
