@@ -5,6 +5,7 @@
 #include "app/CCalculatorDlg.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CUserServices.h"
+#include "platform/SafeFileName.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void CCalculatorDlg::OnCopy() {
 }
 
 void CCalculatorDlg::OnSaveAs() {
-    const SaveFileRequest request{"iso distribution of " + m_strInputFormula, "txt",
-                                  "All Files (*.*)|*.*|Text files (*.txt)|*.txt|", true};
+    const SaveFileRequest request{SafeFileName("iso distribution of " + m_strInputFormula, "txt"),
+                                  "txt", "All Files (*.*)|*.*|Text files (*.txt)|*.txt|", true};
     std::string path;
     if (CUserServices::Current().GetSaveFileName(request, path)) {
         WriteReport(path);
