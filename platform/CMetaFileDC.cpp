@@ -15,9 +15,6 @@
 
 namespace {
 
-// A PNG of a picture that strays far off the page is scaled down to this many pixels a side.
-constexpr int kMaxPngSide = 8192;
-
 std::string Bytes(const QByteArray& data) {
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
@@ -103,9 +100,15 @@ int CMetaFileDC::DeviceCaps(int index) const {
 }
 
 EnhancedPicture CMetaFileDC::CloseEnhanced() {
-    const QRect frame =
-        m_bEmpty ? QRect(0, 0, 1, 1)
+    // The page bounds the picture as paper does: what runs off it (a long title) is cut.
+    const QRect page(0, 0, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES));
+    const QRect drawn =
+        m_bEmpty ? QRect()
                  : QRect(m_extent.left, m_extent.top, m_extent.Width(), m_extent.Height());
+    QRect frame = drawn.intersected(page);
+    if (frame.isEmpty()) {
+        frame = QRect(0, 0, 1, 1);
+    }
     const int dpi = std::max(DeviceCaps(LOGPIXELSY), 1);
     EnhancedPicture picture;
 
@@ -123,17 +126,13 @@ EnhancedPicture CMetaFileDC::CloseEnhanced() {
     }
     picture.svg = Bytes(svg.data());
 
-    const double scale =
-        std::min(1.0, static_cast<double>(kMaxPngSide) / std::max(frame.width(), frame.height()));
-    QImage image(std::max(1, static_cast<int>(frame.width() * scale)),
-                 std::max(1, static_cast<int>(frame.height() * scale)), QImage::Format_RGB32);
+    QImage image(frame.size(), QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.scale(scale, scale);
         painter.translate(-frame.topLeft());
         Render(painter, m_records);
     }

@@ -1,6 +1,7 @@
 // A picture recorded in memory: what is drawn on it is kept as vector primitives and, once
 // the recording ends, written out as an SVG document with the same page rendered to PNG
-// beside it. The picture's frame is the extent of what was drawn.
+// beside it. The picture's frame is the extent of what was drawn on the page (the reference's
+// HORZRES by VERTRES); what runs off the page is cut.
 #pragma once
 
 #include <string>

@@ -1,14 +1,17 @@
 // Printing through a QPrinter: one QPainter per document, a new page per StartPage after the
-// first.
+// first. A PDF file is written under a temporary name and takes its target's place only once
+// the document is complete.
 #include "platform/CPrinterDC.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QByteArray>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
+#include "platform/CStagedFile.h"
 #include "platform/QtPaintContext.h"
 #include "platform/QtPrinterDC.h"
 
@@ -21,21 +24,51 @@ struct CPrinterDC::Impl {
     bool failed = false;
     int pagesStarted = 0;
     Outcome outcome = Outcome::None;
-
-    // A file printer can write its file: the file or, if it is not there yet, its folder.
-    bool CanWrite() const {
-        const QString path = printer->outputFileName();
-        if (path.isEmpty()) {
-            return true;
-        }
-        const QFileInfo file(path);
-        if (file.exists()) {
-            return file.isFile() && file.isWritable();
-        }
-        const QFileInfo folder(file.absolutePath());
-        return folder.isDir() && folder.isWritable();
-    }
+    QString pdfTarget;  // of the document under way, while its file is staged
+    CStagedFile staged;
 };
+
+namespace {
+
+// Qt's PDF writer tells no one of a failed write: a short file lacks the trailer.
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+        return false;
+    }
+    file.seek(std::max<qint64>(0, file.size() - 32));
+    return file.readAll().contains("%%EOF");
+}
+
+// Points the printer at a temporary file when it writes a PDF file.
+bool StageFile(CPrinterDC::Impl& impl) {
+    QPrinter& printer = *impl.printer;
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return true;
+    }
+    if (!impl.staged.Create(printer.outputFileName().toStdString())) {
+        return false;
+    }
+    impl.pdfTarget = printer.outputFileName();
+    printer.setOutputFileName(QString::fromStdString(impl.staged.TempPath()));
+    return true;
+}
+
+// Puts a staged file in its target's place when the document is complete, else drops it.
+bool FinishFile(CPrinterDC::Impl& impl, bool bComplete) {
+    if (impl.pdfTarget.isEmpty()) {
+        return bComplete;
+    }
+    impl.printer->setOutputFileName(impl.pdfTarget);
+    impl.pdfTarget.clear();
+    if (bComplete && IsCompletePdf(QString::fromStdString(impl.staged.TempPath()))) {
+        return impl.staged.Commit();
+    }
+    impl.staged.Discard();
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<CPrinterDC> MakePrinterDC(std::unique_ptr<QPrinter> printer) {
     auto impl = std::make_unique<CPrinterDC::Impl>();
@@ -67,11 +100,11 @@ int CPrinterDC::StartDoc(const std::string& docName) {
     if (m_pImpl->inDoc) {
         return -1;
     }
-    if (!m_pImpl->CanWrite()) {
+    m_pImpl->printer->setDocName(QString::fromStdString(docName));
+    if (!StageFile(*m_pImpl)) {
         m_pImpl->outcome = Outcome::Failed;
         return -1;
     }
-    m_pImpl->printer->setDocName(QString::fromStdString(docName));
     m_pImpl->inDoc = true;
     m_pImpl->failed = false;
     m_pImpl->pagesStarted = 0;
@@ -100,13 +133,18 @@ int CPrinterDC::EndPage() {
     return m_pImpl->inDoc && !m_pImpl->failed ? 1 : -1;
 }
 
+// A document without pages leaves no file at all.
 int CPrinterDC::EndDoc() {
     Impl& d = *m_pImpl;
     if (!d.inDoc) {
         return -1;
     }
     d.inDoc = false;
-    if (d.painter.isActive() && !d.painter.end()) {
+    if (d.painter.isActive() &&
+        (!d.painter.end() || d.printer->printerState() == QPrinter::Error)) {
+        d.failed = true;
+    }
+    if (!FinishFile(d, !d.failed && d.pagesStarted > 0) && d.pagesStarted > 0) {
         d.failed = true;
     }
     d.outcome = d.failed              ? Outcome::Failed
@@ -125,6 +163,7 @@ int CPrinterDC::AbortDoc() {
         d.printer->abort();
         d.painter.end();
     }
+    FinishFile(d, false);
     d.outcome = Outcome::Failed;
     return 1;
 }

@@ -14,7 +14,9 @@ public:
     explicit CPrinterDC(std::unique_ptr<Impl> pImpl);
     ~CPrinterDC() override;
 
-    // A printer that writes a PDF file at the printer's resolution, with no dialog.
+    // A printer that writes a PDF file at the printer's resolution, with no dialog. The file
+    // appears, or replaces the one there, only when EndDoc succeeds; a target that is not a
+    // regular file (a device, a folder) is refused by StartDoc.
     static std::unique_ptr<CPrinterDC> CreatePdf(const std::string& path, bool bLandscape = false);
 
     // Each returns a value > 0 on success and <= 0 on failure. The print job (or the file)
@@ -22,7 +24,7 @@ public:
     int StartDoc(const std::string& docName);
     int StartPage();
     int EndPage();
-    int EndDoc();
+    int EndDoc();    // fails when the document could not be written whole
     int AbortDoc();  // ends the document, discarding what was not yet sent
 
     // How the last document ended: its pages went out, it had none (so nothing was printed

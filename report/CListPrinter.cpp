@@ -226,7 +226,10 @@ int CListPrinter::PrintList(CDialog* pOwner, const std::string& title, int bUseD
         titles[column] = BufferText(item.text);
     }
 
-    dc.StartDoc(title);
+    // A document that cannot be written (its file refused, the disk full) fails the job.
+    if (dc.StartDoc(title) <= 0) {
+        return 0;
+    }
     int row = 0;
     int page = 0;
     int newPage = 1;
@@ -271,8 +274,7 @@ int CListPrinter::PrintList(CDialog* pOwner, const std::string& title, int bUseD
     if (bPageOpen) {
         dc.EndPage();
     }
-    dc.EndDoc();
-    return 1;
+    return dc.EndDoc() > 0 ? 1 : 0;
 }
 
 int CListPrinter::DrawPageHeader(int y, CFont& headerFont, const std::string& title, int page) {

@@ -16,7 +16,14 @@ int ReadInt(const char* key, int defaultValue) {
 
 std::string ReadFace(const FontKeys& keys) {
     const CWinApp* pApp = AfxGetApp();
-    return pApp ? pApp->GetProfileString(kPrintSection, keys.face, kDefaultFace) : kDefaultFace;
+    const std::string face =
+        pApp ? pApp->GetProfileString(kPrintSection, keys.face, kDefaultFace) : kDefaultFace;
+    return face.size() <= kMaxFaceBytes ? face : kDefaultFace;
+}
+
+int ReadPointSize(const FontKeys& keys, int defaultValue) {
+    const int size = ReadInt(keys.pointSize, defaultValue);
+    return size >= 1 && size <= kMaxPointSize ? size : defaultValue;
 }
 
 }  // namespace
@@ -30,11 +37,11 @@ void CCalculatorDlg::InitListPrinter() {
     m_printer.m_bPrintHeader = ReadInt(kKeyPrintHeader, 1);
     m_printer.m_bPrintFooter = ReadInt(kKeyPrintFooter, 1);
     CopyFaceName(m_printer.m_szHeaderFace, ReadFace(kHeaderFontKeys));
-    m_printer.m_nHeaderPointSize = ReadInt(kHeaderFontKeys.pointSize, 12);
+    m_printer.m_nHeaderPointSize = ReadPointSize(kHeaderFontKeys, 12);
     CopyFaceName(m_printer.m_szFooterFace, ReadFace(kFooterFontKeys));
-    m_printer.m_nFooterPointSize = ReadInt(kFooterFontKeys.pointSize, 10);
+    m_printer.m_nFooterPointSize = ReadPointSize(kFooterFontKeys, 10);
     CopyFaceName(m_printer.m_szListFace, ReadFace(kListFontKeys));
-    m_printer.m_nListPointSize = ReadInt(kListFontKeys.pointSize, 10);
+    m_printer.m_nListPointSize = ReadPointSize(kListFontKeys, 10);
     m_printer.SetLandscape(ReadInt(kKeyLandscape, 0));
     m_printer.m_bHeaderBkgdRed = ReadInt(kKeyHeaderBkgdRed, 0);
     m_printer.m_crHeaderBkgd = RGB(255, 0, 0);

@@ -25,9 +25,11 @@ void WriteOption(const char* key, int value) {
 // The stored face and height of a font into its record; the point size is not read here.
 void ReadFont(LOGFONT& font, const FontKeys& keys) {
     const CWinApp* pApp = AfxGetApp();
-    SetFaceName(font, pApp ? pApp->GetProfileString(kPrintSection, keys.face, kDefaultFace)
-                           : std::string(kDefaultFace));
-    font.lfHeight = pApp ? pApp->GetProfileInt(kPrintSection, keys.height, 12) : 12;
+    const std::string face =
+        pApp ? pApp->GetProfileString(kPrintSection, keys.face, kDefaultFace) : kDefaultFace;
+    SetFaceName(font, face.size() <= kMaxFaceBytes ? face : kDefaultFace);
+    const int height = pApp ? pApp->GetProfileInt(kPrintSection, keys.height, 12) : 12;
+    font.lfHeight = height >= -kMaxFontHeight && height <= kMaxFontHeight ? height : 12;
 }
 
 }  // namespace

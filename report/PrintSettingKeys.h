@@ -1,5 +1,8 @@
-// Where the print settings are stored: their section and keys, and the keys of each font.
+// Where the print settings are stored: their section and keys, the keys of each font, and
+// the ranges of what the program itself stores (anything else is read as the default).
 #pragma once
+
+#include <cstddef>
 
 inline constexpr const char* kPrintSection = "Spectrum Globals";
 
@@ -28,3 +31,10 @@ inline constexpr FontKeys kListFontKeys = {"MIList Font Face", "MIList Font heig
                                            "MIList Font pointsize"};
 
 inline constexpr const char* kDefaultFace = "Times New Roman";
+
+// A font dialog offers 1 to 1638 points; such a size in screen pixels (a LOGFONT height,
+// either sign) stays within 16384 on screens up to 720 dpi. A face fits the table printer's
+// 254-byte field.
+inline constexpr int kMaxPointSize = 1638;
+inline constexpr int kMaxFontHeight = 16384;
+inline constexpr std::size_t kMaxFaceBytes = 254;

@@ -3,6 +3,7 @@
 #include "core/ReportText.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CUserServices.h"
+#include "platform/SafeFileName.h"
 
 std::vector<PatternRow> CCalculatorDlg::ListRows() const {
     std::vector<PatternRow> rows;
@@ -26,8 +27,9 @@ void CCalculatorDlg::OnCopy() {
 }
 
 void CCalculatorDlg::OnSaveAs() {
-    const SaveFileRequest request{"iso distribution of " + m_state.m_strInputFormula, "txt",
-                                  "All Files (*.*)|*.*|Text files (*.txt)|*.txt|", true};
+    const SaveFileRequest request{
+        SafeFileName("iso distribution of " + m_state.m_strInputFormula, "txt"), "txt",
+        "All Files (*.*)|*.*|Text files (*.txt)|*.txt|", true};
     std::string path;
     if (CUserServices::Current().GetSaveFileName(request, path)) {
         WriteReport(path);

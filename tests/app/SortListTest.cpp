@@ -12,7 +12,9 @@ class SortList : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int column = 0; column < 3; ++column) {
-            list.InsertColumn(column, "c" + std::to_string(column), LVCFMT_LEFT, 50);
+            // Appended, not "c" + ...: GCC 12 at -O3 warns falsely of an overlapping copy.
+            list.InsertColumn(column, std::string("c").append(std::to_string(column)), LVCFMT_LEFT,
+                              50);
         }
         list.AddFloatColumn(0);
         list.AddFloatColumn(1);

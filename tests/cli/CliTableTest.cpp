@@ -1,7 +1,10 @@
 // tarnwick-cli --table: the result table of one formula printed to a PDF file, read back.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,11 +66,58 @@ TEST_F(CliTable, UsageErrorsAndAnUnwritableFile) {
 
 TEST_F(CliTable, ATableWithoutRowsWritesNoFile) {
     const QString pdf = dir.filePath("empty.pdf");
-    const ProcessResult run = RunProgram(TARNWICK_CLI, {"--format", "copy", "--table", pdf, "(C0)"});
+    const ProcessResult run =
+        RunProgram(TARNWICK_CLI, {"--format", "copy", "--table", pdf, "(C0)"});
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("nothing written to " + pdf.toStdString()), std::string::npos)
         << run.err;
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Killed while it prints a long table, the program leaves the file there as it was.
+TEST_F(CliTable, KilledWhilePrintingLeavesTheOldFile) {
+    const QString pdf = dir.filePath("table.pdf");
+    const QByteArray old = "the old file\n";
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(TARNWICK_CLI, {"--limit", "0", "--table", pdf, "Sn2000Xe2000Hg2000W2000"});
+    ASSERT_TRUE(process.waitForStarted());
+    // Printing has begun once the old file changed or a second one shows beside it.
+    const auto printing = [&] {
+        return QFileInfo(pdf).size() != old.size() ||
+               QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1;
+    };
+    bool finished = false;
+    while (!printing() && !(finished = process.waitForFinished(1))) {
+    }
+    ASSERT_FALSE(finished) << "ended before it printed";
+    process.kill();
+    process.waitForFinished();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+}
+
+// A PDF the device behind a link cannot take in full fails, and leaves nothing behind.
+TEST_F(CliTable, PdfThroughALinkToDevFullFails) {
+    const QString link = dir.filePath("full.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", link));
+    for (const char* option : {"--table", "--spectrum"}) {
+        SCOPED_TRACE(option);
+        const ProcessResult run = RunProgram(TARNWICK_CLI, {option, link, "Cl2"});
+        EXPECT_EQ(run.status, 3);
+        EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"full.pdf"});
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/full");
+    }
 }
 
 }  // namespace

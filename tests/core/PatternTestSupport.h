@@ -41,7 +41,10 @@ inline std::string FormulaText(const Composition& composition) {
     std::string text;
     for (int i = 0; i < composition.nEntries; ++i) {
         const CompositionEntry& e = composition.entries[i];
-        text += "#" + std::to_string(e.nElement) + "x" + std::to_string(e.nCount) + " ";
+        // Appended piece by piece: a literal put before a temporary string makes GCC 12 at -O3
+        // warn of an overlapping copy that cannot happen.
+        text += '#';
+        text += std::to_string(e.nElement) + "x" + std::to_string(e.nCount) + " ";
     }
     return text;
 }

@@ -3,6 +3,8 @@
 // and fonts, and a printer context used for one document after another.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -146,10 +148,20 @@ TEST(DrawingContext, PainterPlacesTexts) {
     EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 100);
 }
 
-// The caller keeps a printer context and prints on it again: each document its own job.
+// The caller keeps a printer context and prints on it again: each document its own job,
+// whose file replaces the one there only when the document is complete.
 TEST(DrawingContext, PrinterContextPrintsOneDocumentAfterAnother) {
     QTemporaryDir dir;
     const QString path = dir.filePath("printed.pdf");
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
     const std::unique_ptr<CPrinterDC> printer = CPrinterDC::CreatePdf(path.toStdString());
     // In the printer's units: at 1200 dpi an A4 or Letter page is thousands wide.
     EXPECT_EQ(printer->GetDeviceCaps(LOGPIXELSY), 1200);
@@ -162,8 +174,16 @@ TEST(DrawingContext, PrinterContextPrintsOneDocumentAfterAnother) {
         printer->TextOut(100, 100, "page");
         EXPECT_GT(printer->EndPage(), 0);
     }
+    EXPECT_EQ(contents(), "old");
     EXPECT_GT(printer->EndDoc(), 0);
     EXPECT_EQ(PdfPages(path), 2);
+    const QByteArray first = contents();
+
+    ASSERT_GT(printer->StartDoc("aborted"), 0);
+    EXPECT_GT(printer->StartPage(), 0);
+    EXPECT_GT(printer->AbortDoc(), 0);
+    EXPECT_EQ(contents(), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"printed.pdf"});
 
     ASSERT_GT(printer->StartDoc("second"), 0);
     EXPECT_GT(printer->StartPage(), 0);

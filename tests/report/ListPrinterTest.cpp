@@ -344,12 +344,4 @@ TEST(ListPrinter, MeasuringHelpers) {
     EXPECT_EQ(printer.GetMaxColumnChars(-1), -1);
 }
 
-// The start-up load cuts a stored face name to its field.
-TEST_F(ListPrinting, LongStoredFaceIsCutToFit) {
-    app.App().WriteProfileString("Spectrum Globals", "MIList Font Face", std::string(300, 'f'));
-    dlg.InitListPrinter();
-    EXPECT_EQ(std::strlen(dlg.m_printer.m_szListFace), 254u);
-    EXPECT_STREQ(dlg.m_printer.m_szHeaderFace, "Times New Roman");
-}
-
 }  // namespace

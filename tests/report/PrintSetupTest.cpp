@@ -251,6 +251,37 @@ TEST_F(PrintSetup, LongStoredFaceIsCutToTheFontRecord) {
     EXPECT_EQ(std::strlen(setup.m_lfList.lfFaceName), 31u);
 }
 
+// Stored sizes and faces the program never writes are read as the defaults, at start-up and
+// by the dialog; the extremes it can write are kept.
+TEST_F(PrintSetup, StoredValuesOutOfRangeAreReadAsTheDefaults) {
+    const std::string longest(254, 'f');
+    struct Case {
+        QString pointSize, height, face;
+        int loadedSize, loadedHeight;
+        std::string loadedFace;
+    };
+    const Case cases[] = {
+        {"2147483647", "2147483647", QString(5000, 'x'), 12, 12, "Times New Roman"},
+        {"-2147483647", "-2147483648", QString(255, 'x'), 12, 12, "Times New Roman"},
+        {"0", "16385", "DejaVu Sans", 12, 12, "DejaVu Sans"},
+        {"1638", "-16384", QString::fromStdString(longest), 1638, -16384, longest},
+        {"1", "16384", "DejaVu Serif", 1, 16384, "DejaVu Serif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointSize.toStdString() + " " + c.height.toStdString());
+        Store("MIHeader Font pointsize", c.pointSize);
+        Store("MIHeader Font height", c.height);
+        Store("MIHeader Font Face", c.face);
+        dlg.InitListPrinter();
+        EXPECT_EQ(dlg.m_printer.m_nHeaderPointSize, c.loadedSize);
+        EXPECT_EQ(dlg.m_printer.m_szHeaderFace, c.loadedFace);
+        PrintList_Setup setup(nullptr);
+        setup.OnInitDialog();  // without a window: the fonts are read all the same
+        EXPECT_EQ(setup.m_lfHeader.lfHeight, c.loadedHeight);
+        EXPECT_EQ(setup.m_lfHeader.lfFaceName, c.loadedFace.substr(0, 31));
+    }
+}
+
 // The sample on a recording context: which texts and lines, where, in which font.
 TEST(PrintSetupSample, DrawsWhatTheOptionsAsk) {
     TestApp app;

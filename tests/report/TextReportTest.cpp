@@ -112,6 +112,16 @@ TEST_F(TextReport, ABusyClipboardAndACancelledDialogDoNothing) {
     EXPECT_TRUE(user.messages.empty());
 }
 
+// The proposed name holds no '/' (nor more than a name takes); what the user types is kept.
+TEST_F(TextReport, DefaultNameIsOneAFolderTakesTypedNamesAreKept) {
+    Calculate("HO/C6H5");
+    user.savePath = dir.filePath("typed: as *is*.txt").toStdString();
+    dlg.OnSaveAs();
+    ASSERT_EQ(user.saveRequests.size(), 1u);
+    EXPECT_EQ(user.saveRequests[0].defaultName, "iso distribution of HO_C6H5");
+    EXPECT_EQ(ReadFile(dir.filePath("typed: as *is*.txt")), dlg.ReportText());
+}
+
 TEST_F(TextReport, SavingOverAFileReplacesItWhole) {
     const QString path = dir.filePath("old.txt");
     WriteFile(path, std::string(10000, 'x'));

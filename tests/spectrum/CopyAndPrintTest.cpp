@@ -103,6 +103,25 @@ TEST_F(CopyAndPrint, CopySpecPutsTheSvgPageAndItsPngOnTheClipboard) {
     EXPECT_GT(bluePixels, svg.viewBox.height() / 2);  // at least the full stick
 }
 
+// A title too long for the page is cut at its edge: the picture keeps the page's size.
+TEST_F(CopyAndPrint, LongTitleIsCutAtThePageEdge) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (const size_t blanks : {2000u, 100000u}) {
+        SCOPED_TRACE(blanks);
+        Calculate("C6H6" + std::string(blanks, ' '));
+        dlg.OnCopySpec();
+        ASSERT_TRUE(user.clipboardPicture.has_value());
+        const SvgContent svg = ReadSvg(user.clipboardPicture->svg);
+        EXPECT_EQ(svg.viewBox.left(), 0);
+        EXPECT_EQ(svg.viewBox.width(), screen.width());
+        EXPECT_GT(svg.viewBox.height(), 0.9 * screen.height());
+        EXPECT_LE(svg.viewBox.bottom(), screen.height());
+        const QImage png =
+            QImage::fromData(QByteArray::fromStdString(user.clipboardPicture->png), "PNG");
+        EXPECT_EQ(png.size(), svg.viewBox.size().toSize());
+    }
+}
+
 TEST_F(CopyAndPrint, ABusyClipboardIsIgnored) {
     Calculate("C6H6");
     user.clipboardBusy = true;
