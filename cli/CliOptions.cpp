@@ -59,9 +59,13 @@ bool SameFile(const std::string& a, const std::string& b) {
     }
     std::error_code errorA;
     std::error_code errorB;
-    const std::filesystem::path pathA = std::filesystem::weakly_canonical(a, errorA);
-    const std::filesystem::path pathB = std::filesystem::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : pathA.lexically_normal() == pathB.lexically_normal();
+    const auto resolved = [](const std::string& path, std::error_code& error) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error)
+            .lexically_normal();
+    };
+    const std::filesystem::path pathA = resolved(a, errorA);
+    const std::filesystem::path pathB = resolved(b, errorB);
+    return errorA || errorB ? a == b : pathA == pathB;
 }
 
 bool ParseFormat(const std::string& text, OutputFormat& format) {

@@ -2,8 +2,10 @@
 // text, limits that are no number, and output that cannot be written.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 
 #include "tests/support/ProcessRun.h"
@@ -77,9 +79,13 @@ TEST(CliFailures, OutputThatCannotBeWrittenExitsFour) {
 }
 
 TEST(CliFailures, OneFileForTableAndSpectrumIsAUsageError) {
-    const ProcessResult run = RunCli({"--table", "a.pdf", "--spectrum", "./a.pdf", "F"});
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("a.pdf");
+    const QString again = dir.filePath("./sub/../a.pdf");
+    const ProcessResult run = RunCli({"--table", path, "--spectrum", again, "F"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("name the same file"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace
