@@ -1,11 +1,13 @@
 // A whole calculation on the state: one composition for masses and pattern, the working
 // text, and the library's entry point.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/ElementTables.h"
 #include "tarnwick/Calculation.h"
 #include "tests/core/StateFixture.h"
 
@@ -42,6 +44,19 @@ TEST_F(Calculation, MassesAndPatternDescribeTheSameAtoms) {
     ASSERT_TRUE(state.Calculate());
     EXPECT_EQ(state.m_arrRows.front().mass, Fixed6(state.ComputeMasses().monoisotopic));
     EXPECT_EQ(state.m_arrTextLines.front(), "Isotope Pattern for : C0H6");
+}
+
+// More elements than a pattern can hold: refused, not a pattern of some of them.
+TEST_F(Calculation, MoreElementsThanThePatternHoldsAreRefused) {
+    std::string typed;
+    for (int i = 0; i < kMaxCompositionEntries + 1; ++i) {
+        typed += g_elements[i].pszSymbol;
+    }
+    state.m_strFormula = typed;
+    EXPECT_FALSE(state.Calculate());
+    const std::vector<std::string> texts = MessageTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Formula too long"), texts.end());
+    EXPECT_TRUE(state.m_arrPatternLines.empty());
 }
 
 TEST_F(Calculation, BlanksInTheWorkingTextAreRemoved) {
