@@ -49,7 +49,8 @@ bool AddAdducts(CCalculationState& state, int nCharge, const Adduct& adduct) {
     CCalculationState expanded;
     expanded.m_strFormula = adduct.strFormula;
     expanded.ExpandFormula();
-    if (expanded.m_arrTokens.empty() || !expanded.m_arrIgnored.empty()) {
+    if (expanded.m_arrTokens.empty() || !expanded.m_arrIgnored.empty() ||
+        expanded.ParseFormula(expanded.m_strFormula.c_str()) == 0) {
         Refuse(state, "Bad Adduct " + AdductText(adduct));
         return false;
     }
