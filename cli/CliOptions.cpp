@@ -69,7 +69,7 @@ bool SameFile(const std::string& a, const std::string& b) {
     std::error_code errorB;
     const std::filesystem::path pathA = std::filesystem::weakly_canonical(a, errorA);
     const std::filesystem::path pathB = std::filesystem::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : pathA == pathB;
+    return errorA || errorB ? a == b : pathA.lexically_normal() == pathB.lexically_normal();
 }
 
 // A whole decimal integer with an optional sign that an int holds: "2", "+2", "-1".

@@ -67,7 +67,7 @@ FormulaOutput CalculateForOutput(const std::string& formula, const CliOptions& o
         }
         std::string ignored;
         for (const std::string& piece : result.ignored) {
-            ignored += (ignored.empty() ? "" : " ") + piece;
+            ignored += (ignored.empty() ? "" : ", ") + piece;
         }
         if (!ignored.empty()) {
             output.err += "Ignored: " + ignored + "\n";

@@ -82,7 +82,7 @@ const AbbreviationEntry g_abbreviations[kAbbreviationCount] = {
     {"Clz", "C8H6ClO2", "2-Chlorobenzyloxycarbonyl"},
     {"Chxo", "C6H11O", "Cyclohexyloxy"},
     {"Mbh", "C15H15O2", "4,4'-Dimethoxybenzhydryl"},
-    {"Ivdde", "C14H21O2", "1-[4,4-dimethyl-2,6-dioxocyclohexylidene)3-methylbutyl"},
+    {"Ivdde", "C13H19O2", "1-[4,4-dimethyl-2,6-dioxocyclohexylidene)3-methylbutyl"},
     {"Dnp", "C6H3N2O4", "2,4-Dinitrophenyl"},
     {"Fmoc", "C15H11O2", "Fluorenylmethoxycarbonyl"},
     {"For", "CHO", "Formyl"},

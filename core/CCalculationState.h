@@ -49,12 +49,14 @@ public:
     void ExpandFormula();
     void ExpandBrackets();
     void ExpandHydrate();
+    // ".5H2O.2NH3": each part after a period, times its period's number and the multiplier.
+    void ExpandParts(const std::string& parts, std::int64_t multiplier);
 
     // Element list
     void ClearTokens();
     void TokenizeFormula(const std::string& text);
     void ExpandGroup(const std::string& text, std::int64_t multiplier);
-    void AddToken(std::unique_ptr<FormulaToken> token);
+    bool AddToken(std::unique_ptr<FormulaToken> token);  // false: dropped, an unknown symbol
     void RebuildFormula();
     std::string TokenFormulaText() const;
     bool SubstituteAbbreviation(std::unique_ptr<FormulaToken> token);
@@ -75,6 +77,9 @@ public:
     std::vector<PatternRow> SortedRows() const;
 
     int m_bFormulaError = 0;
+    // Set by the expansion for a number that follows no symbol, bracket or period ("2H2O",
+    // "C6H6 2", ".0.5H2O"): the validation refuses such a formula.
+    int m_bMisplacedNumber = 0;
     // Set when an accepted formula's pattern was not completed (too many peaks, no memory,
     // stopped): its rows are missing, not empty.
     int m_bPatternIncomplete = 0;
@@ -103,5 +108,6 @@ public:
 private:
     void Message(const char* pszText, const char* pszCaption);
     void FinishToken(bool bInGroup, std::int64_t multiplier);
+    void OrderIgnoredAsTyped(const std::string& typed);
     void CutIntoTokens(const std::string& text, bool bInGroup, std::int64_t multiplier);
 };

@@ -42,6 +42,18 @@ void CCalculationState::ComputeIsotopePattern() {
         m_arrRows.push_back({"Invalid Formula", "", ""});
         return;
     }
+    // The pattern is of the atoms the masses count: the whole element list, zero counts and
+    // all, not the scanned text that may be cut.
+    m_composition.nEntries = 0;
+    for (const auto& token : m_arrTokens) {
+        AddCompositionEntry(FindElement(token->m_strSymbol.c_str()),
+                            static_cast<int>(token->m_nCount));
+    }
+    if (m_arrTokens.size() > static_cast<size_t>(kMaxCompositionEntries)) {
+        m_bFormulaError = 1;  // the pattern could not hold every element ("Formula too long")
+        m_arrRows.push_back({"Invalid Formula", "", ""});
+        return;
+    }
     if (!pattern.Allocate()) {
         m_bPatternIncomplete = 1;
         Message("Out of Memory!", kMemCaption);

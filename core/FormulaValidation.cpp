@@ -18,7 +18,7 @@ int CCalculationState::ParseFormula(const char* pszText) {
         Message("Bad Formula", kCaption);
         return 0;
     };
-    if (*pszText == '\0') {
+    if (*pszText == '\0' || m_bMisplacedNumber) {
         return refuse();
     }
 

@@ -15,7 +15,7 @@ ctest --test-dir "$tree" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 tree=$("$here/build.sh" asan -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_WERROR=ON -DTARNWICK_SANITIZE=ON \
-    -DTARNWICK_BENCH=OFF | tail -n 1)
+    -DTARNWICK_BENCH=OFF -DTARNWICK_PYTHON=OFF | tail -n 1)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -23,5 +23,5 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 echo "== fuzzing the formula path"
 tree=$("$here/build.sh" fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTARNWICK_FUZZ=ON -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF | tail -n 1)
+    -DTARNWICK_FUZZ=ON -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF -DTARNWICK_PYTHON=OFF | tail -n 1)
 "$here/fuzz.sh" "$tree" "${TARNWICK_FUZZ_SECONDS:-20}"

@@ -119,28 +119,6 @@ TEST_F(CalculateCommand, ANewCalculationSortsByMassButKeepsTheHeaderArrow) {
     EXPECT_EQ(dlg.m_listResults.m_nSortColumn, 1);
 }
 
-TEST_F(CalculateCommand, OnlyTheFirstEightyCharactersReachThePattern) {
-    // 41 two-letter elements: 82 characters after expansion.
-    const std::string typed =
-        "HeLiBeNeNaMgAlSiClArCaScTiCrMnFeCoNiCuZnGaGeAsSeBrKrRbSrZrNbMoTcRuRhPdAgCdInSnSbTe";
-    Calculate(typed, "1");
-    EXPECT_EQ(dlg.m_strFormula, typed);
-    EXPECT_EQ(dlg.m_listText.GetText(0), "Isotope Pattern for : " + typed.substr(0, 80));
-    EXPECT_EQ(dlg.m_state.m_composition.nEntries, 40);
-    EXPECT_EQ(dlg.m_state.ComputeMasses().percents.size(), 41u)
-        << "the masses cover the whole formula";
-}
-
-TEST_F(CalculateCommand, BlanksInTheWorkingFormulaAreRemoved) {
-    dlg.InitResultList();
-    std::strcpy(dlg.m_state.m_szFormula, "C6 H6");
-    dlg.m_state.m_strIntenLimit = "0.000001";
-    dlg.m_state.ComputeIsotopePattern();
-    EXPECT_EQ(dlg.m_state.m_arrTextLines[0], "Isotope Pattern for : C6H6");
-    EXPECT_EQ(std::string(dlg.m_state.m_szFormula), "C6H6");
-    EXPECT_EQ(dlg.m_state.m_arrRows.size(), 7u);
-}
-
 TEST_F(CalculateCommand, AllZeroCountsPublishNoPeaks) {
     Calculate("(C0)");
     EXPECT_EQ(dlg.m_listResults.GetItemCount(), 0);

@@ -72,7 +72,7 @@ TEST_F(CliSpectrum, RefusedFormulaLeavesTheOldFile) {
         const ProcessResult run =
             RunProgram(TARNWICK_CLI, {"--format", "copy", option, path, "Xx"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
+        EXPECT_EQ(run.err, "Formula Error: Bad Formula\nIgnored: Xx\n");
         EXPECT_EQ(Contents(path), "old");
     }
 }

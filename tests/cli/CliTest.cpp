@@ -42,23 +42,23 @@ TEST(Cli, ReportIsWhatSaveAsWrites) {
 TEST(Cli, CopyFormatAndARefusedFormula) {
     const ProcessResult run = RunCli({"--format", "copy", "F", "--", "-Xx"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
+    EXPECT_EQ(run.err, "Formula Error: Bad Formula\nIgnored: -, Xx\n");
     EXPECT_EQ(run.out, kFluorineCopy + "Isotope Pattern for \t -Xx\n\nInvalid Formula\t\t\n");
 }
 
 TEST(Cli, BatchFromStandardInputAsJson) {
     const ProcessResult run = RunCli({"--format=json", "--limit", "1"}, "F\r\nXx\n(C0)\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Formula Error: Bad Formula\n");
-    EXPECT_EQ(run.out,
-              "{\"formula\":\"F\",\"accepted\":true,\"normalised\":\"F\",\"hill\":\"F\","
-              "\"monoisotopic\":"
-              "18.9984032,\"average\":18.998403549194336,\"percent\":{\"F\":100.0},\"peaks\":"
-              "[{\"mass\":18.998403,\"intensity\":100.0}],\"ignored\":[]}\n"
-              "{\"formula\":\"Xx\",\"accepted\":false,\"message\":\"Bad Formula\",\"ignored\":[]}\n"
-              "{\"formula\":\"(C0)\",\"accepted\":true,\"normalised\":\"C0\",\"hill\":\"C0\","
-              "\"monoisotopic\":"
-              "0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[],\"ignored\":[]}\n");
+    EXPECT_EQ(run.err, "Formula Error: Bad Formula\nIgnored: Xx\n");
+    EXPECT_EQ(
+        run.out,
+        "{\"formula\":\"F\",\"accepted\":true,\"normalised\":\"F\",\"hill\":\"F\",\"monoisotopic\":"
+        "18.9984032,\"average\":18.998403549194336,\"percent\":{\"F\":100.0},\"peaks\":"
+        "[{\"mass\":18.998403,\"intensity\":100.0}],\"ignored\":[]}\n"
+        "{\"formula\":\"Xx\",\"accepted\":false,\"message\":\"Bad Formula\",\"ignored\":[\"Xx\"]}\n"
+        "{\"formula\":\"(C0)\",\"accepted\":true,\"normalised\":\"C0\",\"hill\":\"C0\","
+        "\"monoisotopic\":0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[],\"ignored\":[]}"
+        "\n");
 }
 
 TEST(Cli, UsageErrorsHelpAndVersion) {

@@ -5,10 +5,10 @@
 //
 //     const tarnwick::Result r = tarnwick::Calculate("CuSO4.5H2O", "0.000001");
 //     if (r.accepted) {
-//         // r.normalised == "H10O9CuS", r.monoisotopic == 248.9450..., r.average == 249.68...
+//         // r.normalised == "H10O9CuS", r.monoisotopic == 248.93415369, r.average == 249.685...
 //         for (const tarnwick::Peak& peak : r.peaks) {
-//             std::printf("%.6f %.6f\n", peak.mass, peak.intensity);  // 248.945011 100.000000 ...
-//         }
+//             std::printf("%.6f %.6f\n", peak.mass, peak.intensity);  // 248.934154 100.000000
+//         }                                                            // 249.935487 1.258436 ...
 //     } else {
 //         // r.messages[0].text == "Bad Formula", r.messages[0].caption == "Formula Error"
 //     }
