@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -10,7 +11,8 @@
 #include "core/AsciiNumber.h"
 
 const char* const kCliUsage =
-    "Usage: tarnwick-cli [--limit NUMBER] [--format report|copy|json] [--strict]\n"
+    "Usage: tarnwick-cli [--limit NUMBER] [--format report|copy|json|csv]\n"
+    "                    [--charge Z [--adduct TEXT]] [--strict]\n"
     "                    [--spectrum FILE] [--table FILE.pdf] [FORMULA ...]\n"
     "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
     "Calculate button of Tarnwick does, and writes the results to standard output.\n"
@@ -19,6 +21,12 @@ const char* const kCliUsage =
     "  --format FORMAT  report: the text report that SaveAs writes (the default)\n"
     "                   copy: the tab-separated text that Copy puts on the clipboard\n"
     "                   json: one JSON object per formula, one per line\n"
+    "                   csv: per formula a header line mass,intensity (mz,mass,intensity\n"
+    "                   for an ion) and a line per peak\n"
+    "  --charge Z       the ion of charge Z instead of the molecule (negative: an anion),\n"
+    "                   its peaks at m/z; 0 is the molecule\n"
+    "  --adduct TEXT    what the ion gains (+) or loses (-) per charge: +H (the default\n"
+    "                   for Z > 0), -H (for Z < 0), +Na, +K, +NH4, +Cl, +HCOO or any formula\n"
     "  --strict         refuse a formula with text the calculation ignores (unknown\n"
     "                   symbols, stray characters); it is named on standard error\n"
     "  --spectrum FILE  also write the spectrum page of the one FORMULA given, as the window\n"
@@ -68,6 +76,17 @@ bool SameFile(const std::string& a, const std::string& b) {
     return errorA || errorB ? a == b : pathA == pathB;
 }
 
+// A whole decimal integer with an optional sign that an int holds: "2", "+2", "-1".
+bool ParseCharge(const std::string& text, int& charge) {
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-') {
+        ++begin;
+    }
+    const std::from_chars_result read = std::from_chars(begin, end, charge);
+    return begin != end && read.ec == std::errc() && read.ptr == end;
+}
+
 bool ParseFormat(const std::string& text, OutputFormat& format) {
     if (text == "report") {
         format = OutputFormat::Report;
@@ -75,6 +94,8 @@ bool ParseFormat(const std::string& text, OutputFormat& format) {
         format = OutputFormat::Copy;
     } else if (text == "json") {
         format = OutputFormat::Json;
+    } else if (text == "csv") {
+        format = OutputFormat::Csv;
     } else {
         return false;
     }
@@ -123,7 +144,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
                                    : options.strict) = true;
             continue;
         }
-        if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table") {
+        if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table" &&
+            name != "--charge" && name != "--adduct") {
             options.error = "unknown option " + arg;
             break;
         }
@@ -152,6 +174,15 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             if (SpectrumFormatOf(value) != SpectrumFormat::Pdf) {
                 options.error = "the table is printed to a PDF file: " + value + " (.pdf)";
             }
+        } else if (name == "--charge") {
+            if (!ParseCharge(value, options.charge)) {
+                options.error = "the charge must be a whole number: " + value;
+            }
+        } else if (name == "--adduct") {
+            options.adduct = value;
+            if (value.empty()) {
+                options.error = "--adduct needs a formula";
+            }
         } else if (!ParseFormat(value, options.format)) {
             options.error = "unknown format " + value;
         }
@@ -163,6 +194,13 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
         } else if (!options.tablePath.empty()) {
             options.error = "--table needs exactly one FORMULA";
         }
+    }
+    if (options.error.empty() && !options.adduct.empty() && options.charge == 0) {
+        options.error = "--adduct needs a --charge other than 0";
+    }
+    if (options.error.empty() && options.charge != 0 &&
+        (!options.spectrumPath.empty() || !options.tablePath.empty())) {
+        options.error = "--spectrum and --table draw the molecule: not with --charge";
     }
     if (options.error.empty() && !options.tablePath.empty() &&
         SameFile(options.tablePath, options.spectrumPath)) {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/CsvOutput.h"
+
 namespace {
 
 std::string MessageLine(const std::string& caption, const std::string& text) {
@@ -13,10 +15,19 @@ std::string MessageLine(const std::string& caption, const std::string& text) {
 
 std::string JsonResult(const tarnwick::Result& result, bool accepted, const std::string& message) {
     nlohmann::ordered_json json;
+    const bool ion = result.charge != 0;
     json["formula"] = result.formula;
+    if (ion) {
+        json["charge"] = result.charge;
+        json["adduct"] = result.adduct;
+    }
     json["accepted"] = accepted;
     if (accepted) {
         json["normalised"] = result.normalised;
+        json["hill"] = result.hill;
+        if (ion) {
+            json["ion"] = result.ion;
+        }
         json["monoisotopic"] = result.monoisotopic;
         json["average"] = result.average;
         nlohmann::ordered_json& percent = json["percent"] = nlohmann::ordered_json::object();
@@ -25,7 +36,12 @@ std::string JsonResult(const tarnwick::Result& result, bool accepted, const std:
         }
         nlohmann::ordered_json& peaks = json["peaks"] = nlohmann::ordered_json::array();
         for (const tarnwick::Peak& peak : result.peaks) {
-            peaks.push_back({{"mass", peak.mass}, {"intensity", peak.intensity}});
+            nlohmann::ordered_json& entry = peaks.emplace_back();
+            entry["mass"] = peak.mass;
+            if (ion) {
+                entry["mz"] = peak.mz;
+            }
+            entry["intensity"] = peak.intensity;
         }
     } else {
         json["message"] = message;
@@ -43,7 +59,8 @@ FormulaOutput CalculateForOutput(const std::string& formula, const CliOptions& o
         why = "Enter no more than " + std::to_string(kMaxFormulaLength) + " characters.";
         output.err = MessageLine("Formula Error", why);
     } else {
-        output.result = tarnwick::Calculate(formula, options.limit);
+        output.result =
+            tarnwick::Calculate(formula, options.limit, {options.charge, options.adduct});
         const tarnwick::Result& result = output.result;
         for (const tarnwick::Message& message : result.messages) {
             output.err += MessageLine(message.caption, message.text);
@@ -70,6 +87,9 @@ FormulaOutput CalculateForOutput(const std::string& formula, const CliOptions& o
                 break;
             case OutputFormat::Copy:
                 output.out = result.copy;
+                break;
+            case OutputFormat::Csv:
+                output.out = output.accepted ? CsvTable(result) : "";
                 break;
             case OutputFormat::Json:
                 break;

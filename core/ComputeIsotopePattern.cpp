@@ -80,7 +80,8 @@ void CCalculationState::ComputeIsotopePattern() {
         const double intensity = peak.fIntensity;
         // 60 stars for the largest peak, none below 0.8333.
         const std::string bar(static_cast<size_t>(intensity * 0.6 + 0.5), '*');
-        m_arrRows.push_back({FormatPeakNumber(peak.dMass), FormatPeakNumber(intensity), bar});
+        m_arrRows.push_back(
+            {FormatPeakNumber(peak.dMass), FormatPeakNumber(intensity), bar, peak.dMass});
         m_arrPatternLines.push_back(PatternLine(peak.dMass, intensity, bar));
     }
 }

@@ -32,10 +32,13 @@ std::string ClipboardText(const std::vector<std::string>& textLines,
 }
 
 std::string ReportText(const std::vector<std::string>& textLines, const std::string& inputFormula,
-                       const std::string& formula, const std::vector<PatternRow>& rows) {
+                       const std::string& formula, const std::vector<PatternRow>& rows,
+                       const std::string& massHeading) {
     std::string text = ConvertedResultLines(textLines) + '\n';
     text += "Isotope Pattern Report for   : " + inputFormula + "     -> " + formula;
-    text += "\nMass          Intensity            Isotope Pattern \n";
+    std::string heading = massHeading;
+    heading.resize(std::max<size_t>(heading.size(), 14), ' ');
+    text += "\n" + heading + "Intensity            Isotope Pattern \n";
     text += std::string(67, '-') + '\n';
     for (const PatternRow& row : rows) {
         std::string intensity = row.intensity;

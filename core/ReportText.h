@@ -10,6 +10,8 @@
 std::string ClipboardText(const std::vector<std::string>& textLines,
                           const std::vector<PatternRow>& rows);
 
-// "Isotope Pattern Report for   : <typed>     -> <normalised>" heads the rows.
+// "Isotope Pattern Report for   : <typed>     -> <normalised>" heads the rows, under the
+// column headings "Mass" (or massHeading, padded to 14 characters), "Intensity", "Isotope Pattern".
 std::string ReportText(const std::vector<std::string>& textLines, const std::string& inputFormula,
-                       const std::string& formula, const std::vector<PatternRow>& rows);
+                       const std::string& formula, const std::vector<PatternRow>& rows,
+                       const std::string& massHeading = "Mass");

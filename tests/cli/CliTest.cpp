@@ -52,12 +52,13 @@ TEST(Cli, BatchFromStandardInputAsJson) {
     EXPECT_EQ(run.err, "Formula Error: Bad Formula\nIgnored: Xx\n");
     EXPECT_EQ(
         run.out,
-        "{\"formula\":\"F\",\"accepted\":true,\"normalised\":\"F\",\"monoisotopic\":"
+        "{\"formula\":\"F\",\"accepted\":true,\"normalised\":\"F\",\"hill\":\"F\",\"monoisotopic\":"
         "18.9984032,\"average\":18.998403549194336,\"percent\":{\"F\":100.0},\"peaks\":"
         "[{\"mass\":18.998403,\"intensity\":100.0}],\"ignored\":[]}\n"
         "{\"formula\":\"Xx\",\"accepted\":false,\"message\":\"Bad Formula\",\"ignored\":[\"Xx\"]}\n"
-        "{\"formula\":\"(C0)\",\"accepted\":true,\"normalised\":\"C0\",\"monoisotopic\":"
-        "0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[],\"ignored\":[]}\n");
+        "{\"formula\":\"(C0)\",\"accepted\":true,\"normalised\":\"C0\",\"hill\":\"C0\","
+        "\"monoisotopic\":0.0,\"average\":0.0,\"percent\":{\"C\":0.0},\"peaks\":[],\"ignored\":[]}"
+        "\n");
 }
 
 TEST(Cli, UsageErrorsHelpAndVersion) {
