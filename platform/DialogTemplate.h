@@ -49,6 +49,20 @@ struct ControlTemplate {
     unsigned exStyle = 0;
 };
 
+// Accelerator modifiers and the function keys; any other key is its upper-case letter.
+inline constexpr unsigned FSHIFT = 0x04;
+inline constexpr unsigned FCONTROL = 0x08;
+inline constexpr unsigned FALT = 0x10;
+inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F5 = 0x74;
+
+// A key that sends a command to the dialog wherever its focus is.
+struct AcceleratorTemplate {
+    int key;
+    unsigned modifiers;
+    int command;
+};
+
 struct DialogTemplate {
     int id;
     int x, y, cx, cy;
@@ -58,4 +72,5 @@ struct DialogTemplate {
     unsigned exStyle;
     const char* caption;
     std::span<const ControlTemplate> controls;
+    std::span<const AcceleratorTemplate> accelerators = {};
 };

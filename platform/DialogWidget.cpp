@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -25,6 +26,18 @@ namespace {
 int ScaleUnits(int units, int base, int divisor) {
     const int product = units * base;
     return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+}
+
+QKeySequence AcceleratorKeys(const AcceleratorTemplate& accelerator) {
+    int key = accelerator.key;
+    if (key >= VK_F1 && key < VK_F1 + 24) {
+        key = Qt::Key_F1 + (key - VK_F1);
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (accelerator.modifiers & FSHIFT) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (accelerator.modifiers & FCONTROL) != 0);
+    modifiers.setFlag(Qt::AltModifier, (accelerator.modifiers & FALT) != 0);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
 }  // namespace
@@ -78,6 +91,21 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent),
         }
         m_tabOrder.push_back(widget);
     }
+    for (const AcceleratorTemplate& accelerator : tmpl.accelerators) {
+        CreateAccelerator(accelerator);
+    }
+}
+
+// The key works anywhere in the window; the command's button names it in its tool tip.
+void DialogWidget::CreateAccelerator(const AcceleratorTemplate& accelerator) {
+    const QKeySequence keys = AcceleratorKeys(accelerator);
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, id = accelerator.command] { m_owner.SendCommand(id); });
+    if (auto* button = qobject_cast<QPushButton*>(Control(accelerator.command))) {
+        button->setToolTip(button->text() + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    }
 }
 
 DialogWidget::~DialogWidget() {
@@ -87,8 +115,11 @@ DialogWidget::~DialogWidget() {
 QWidget* DialogWidget::CreateControl(const ControlTemplate& control) {
     const QString text = QString::fromStdString(control.text);
     switch (control.kind) {
-        case ControlKind::Edit:
-            return new QLineEdit(this);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            edit->installEventFilter(this);
+            return edit;
+        }
         case ControlKind::Static: {
             auto* label = new QLabel(text, this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -248,6 +279,18 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+// An Alt+letter that no accelerator took types nothing into an edit.
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
+        if (modifiers == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::End(int result) {

@@ -13,6 +13,7 @@
 class CDialog;
 class CListBox;
 class CListCtrl;
+struct AcceleratorTemplate;
 struct ControlTemplate;
 
 class DialogWidget final : public QDialog {
@@ -50,9 +51,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateControl(const ControlTemplate& control);
+    void CreateAccelerator(const AcceleratorTemplate& accelerator);
 
     CDialog& m_owner;
     std::map<int, QWidget*> m_controls;  // owned by Qt as children

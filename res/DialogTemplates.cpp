@@ -37,6 +37,16 @@ const ControlTemplate kCalculatorControls[] = {
     {IDC_COPYSPEC, ControlKind::PushButton, "Copy Spec", 4, 121, 39, 14, kTab},
 };
 
+// Ctrl+C stays with the edits and the list, so the window's Copy takes Ctrl+Shift+C.
+const AcceleratorTemplate kCalculatorAccelerators[] = {
+    {VK_F5, 0, IDC_CALCULATE},
+    {'P', FCONTROL, IDC_PRINT},
+    {'P', FCONTROL | FSHIFT, IDC_PRINTTABLE},
+    {'S', FCONTROL, IDC_SAVEAS},
+    {'C', FCONTROL | FSHIFT, IDC_COPY},
+    {VK_F1, 0, IDC_HELPBUTTON},
+};
+
 const ControlTemplate kAboutControls[] = {
     {-1, ControlKind::Icon, "128", 11, 17, 20, 20, kChild},
     {-1, ControlKind::Static, "Tarnwick Version 3", 40, 10, 132, 8, kChild | SS_NOPREFIX},
@@ -85,7 +95,8 @@ const DialogTemplate g_dlgCalculator = {IDD_CALCULATOR,
                                             DS_SETFONT | DS_FIXEDSYS,
                                         WS_EX_APPWINDOW,
                                         "www.fendrel.org (Tarnwick) ver 3",
-                                        kCalculatorControls};
+                                        kCalculatorControls,
+                                        kCalculatorAccelerators};
 
 const DialogTemplate g_dlgAbout = {
     IDD_ABOUTBOX,
