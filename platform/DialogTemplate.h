@@ -25,6 +25,7 @@ inline constexpr unsigned WS_EX_APPWINDOW = 0x00040000;
 // Control styles.
 inline constexpr unsigned ES_AUTOHSCROLL = 0x0080;
 inline constexpr unsigned SS_NOPREFIX = 0x0080;
+inline constexpr unsigned SS_WORDWRAP = 0x2000;  // a static text broken into lines at its width
 inline constexpr unsigned LBS_NOTIFY = 0x0001;
 inline constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x0100;
 

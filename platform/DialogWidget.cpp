@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
+#include <limits>
 
 #include "platform/CDialog.h"
 #include "platform/ListViews.h"
@@ -91,8 +92,44 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent),
         }
         m_tabOrder.push_back(widget);
     }
+    for (QWidget* widget : m_tabOrder) {
+        FitToText(widget);
+    }
     for (const AcceleratorTemplate& accelerator : tmpl.accelerators) {
         CreateAccelerator(accelerator);
+    }
+}
+
+void DialogWidget::FitToText(QWidget* widget) {
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if (!(label && !label->wordWrap() && label->pixmap().isNull()) &&
+        !qobject_cast<QCheckBox*>(widget)) {
+        return;
+    }
+    // The size hint measures the text in the widget's font, and for a check box the style's
+    // own indicator and spacing.
+    const int needed = widget->sizeHint().width();
+    if (needed <= widget->width()) {
+        return;
+    }
+    const QRect place = widget->geometry();
+    int limit = std::numeric_limits<int>::max();
+    for (const QWidget* other : m_tabOrder) {
+        const QRect span = other->geometry();
+        if (other != widget && !other->isHidden() && !qobject_cast<const QGroupBox*>(other) &&
+            span.left() >= place.right() && span.top() <= place.bottom() &&
+            span.bottom() >= place.top()) {
+            limit = std::min(limit, span.left());
+        }
+    }
+    widget->resize(std::max(place.width(), std::min(needed, limit - place.left())), place.height());
+    // A text past the window's edge widens the window, which moves nothing in it.
+    if (const int right = widget->geometry().left() + widget->width(); right > width()) {
+        if (minimumWidth() == maximumWidth()) {
+            setFixedWidth(right);
+        } else {
+            resize(right, height());
+        }
     }
 }
 
@@ -123,7 +160,7 @@ QWidget* DialogWidget::CreateControl(const ControlTemplate& control) {
         case ControlKind::Static: {
             auto* label = new QLabel(text, this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
+            label->setWordWrap((control.style & SS_WORDWRAP) != 0);
             label->setTextFormat(Qt::PlainText);
             return label;
         }
@@ -188,8 +225,10 @@ void DialogWidget::SetControlText(int id, const std::string& text) {
         edit->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
+        FitToText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
+        FitToText(button);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(value);
     }

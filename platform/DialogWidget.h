@@ -56,6 +56,9 @@ protected:
 private:
     QWidget* CreateControl(const ControlTemplate& control);
     void CreateAccelerator(const AcceleratorTemplate& accelerator);
+    // Widens a one-line label or a check box to the right until its text fits, but not over
+    // the next control to its right; the window widens when the text would pass its edge.
+    void FitToText(QWidget* widget);
 
     CDialog& m_owner;
     std::map<int, QWidget*> m_controls;  // owned by Qt as children

@@ -10,6 +10,7 @@ constexpr unsigned kChild = WS_VISIBLE;
 constexpr unsigned kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr unsigned kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr unsigned kLabel = WS_VISIBLE | WS_GROUP;
+constexpr unsigned kLines = kLabel | SS_WORDWRAP;  // a box of several lines
 
 const ControlTemplate kCalculatorControls[] = {
     {IDC_FORMULA, ControlKind::Edit, "", 57, 7, 362, 16, kEdit},
@@ -24,11 +25,11 @@ const ControlTemplate kCalculatorControls[] = {
      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
     {IDC_COPY, ControlKind::PushButton, "Copy", 4, 100, 40, 14, kTab},
     {IDC_INTENLIMIT, ControlKind::Edit, "", 102, 26, 63, 16, kEdit},
-    {-1, ControlKind::Static, "Intensity Limit", 57, 26, 32, 16, kLabel},
+    {-1, ControlKind::Static, "Intensity Limit", 57, 26, 32, 16, kLines},
     {IDC_NORMFORMULA, ControlKind::Static, "", 87, 62, 104, 10, kLabel, WS_EX_TRANSPARENT},
     {IDC_PRINTSETUP, ControlKind::PushButton, "Print setup", 4, 62, 40, 14, kTab},
     {IDC_HELPBUTTON, ControlKind::PushButton, "HELP", 4, 140, 40, 14, kTab},
-    {IDC_MASSPERCENT, ControlKind::Static, "", 52, 107, 142, 46, kLabel},
+    {IDC_MASSPERCENT, ControlKind::Static, "", 52, 107, 142, 46, kLines},
     {IDC_AVGMASS, ControlKind::Static, "", 52, 87, 140, 8, kLabel},
     {IDC_PRINTTABLE, ControlKind::PushButton, "Print Table", 4, 43, 40, 14, kTab},
     {IDC_MONOMASS, ControlKind::Static, "", 52, 75, 140, 8, kLabel},
