@@ -25,6 +25,7 @@ inline constexpr unsigned WS_EX_APPWINDOW = 0x00040000;
 // Control styles.
 inline constexpr unsigned ES_AUTOHSCROLL = 0x0080;
 inline constexpr unsigned SS_NOPREFIX = 0x0080;
+inline constexpr unsigned SS_WORDWRAP = 0x2000;  // a static text broken into lines at its width
 inline constexpr unsigned LBS_NOTIFY = 0x0001;
 inline constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x0100;
 
@@ -49,6 +50,20 @@ struct ControlTemplate {
     unsigned exStyle = 0;
 };
 
+// Accelerator modifiers and the function keys; any other key is its upper-case letter.
+inline constexpr unsigned FSHIFT = 0x04;
+inline constexpr unsigned FCONTROL = 0x08;
+inline constexpr unsigned FALT = 0x10;
+inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F5 = 0x74;
+
+// A key that sends a command to the dialog wherever its focus is.
+struct AcceleratorTemplate {
+    int key;
+    unsigned modifiers;
+    int command;
+};
+
 struct DialogTemplate {
     int id;
     int x, y, cx, cy;
@@ -58,4 +73,5 @@ struct DialogTemplate {
     unsigned exStyle;
     const char* caption;
     std::span<const ControlTemplate> controls;
+    std::span<const AcceleratorTemplate> accelerators = {};
 };

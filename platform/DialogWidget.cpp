@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
+#include <limits>
 
 #include "platform/CDialog.h"
 #include "platform/ListViews.h"
@@ -25,6 +27,18 @@ namespace {
 int ScaleUnits(int units, int base, int divisor) {
     const int product = units * base;
     return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+}
+
+QKeySequence AcceleratorKeys(const AcceleratorTemplate& accelerator) {
+    int key = accelerator.key;
+    if (key >= VK_F1 && key < VK_F1 + 24) {
+        key = Qt::Key_F1 + (key - VK_F1);
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (accelerator.modifiers & FSHIFT) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (accelerator.modifiers & FCONTROL) != 0);
+    modifiers.setFlag(Qt::AltModifier, (accelerator.modifiers & FALT) != 0);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
 }  // namespace
@@ -78,6 +92,57 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* pParent) : QDialog(pParent),
         }
         m_tabOrder.push_back(widget);
     }
+    for (QWidget* widget : m_tabOrder) {
+        FitToText(widget);
+    }
+    for (const AcceleratorTemplate& accelerator : tmpl.accelerators) {
+        CreateAccelerator(accelerator);
+    }
+}
+
+void DialogWidget::FitToText(QWidget* widget) {
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if (!(label && !label->wordWrap() && label->pixmap().isNull()) &&
+        !qobject_cast<QCheckBox*>(widget)) {
+        return;
+    }
+    // The size hint measures the text in the widget's font, and for a check box the style's
+    // own indicator and spacing.
+    const int needed = widget->sizeHint().width();
+    if (needed <= widget->width()) {
+        return;
+    }
+    const QRect place = widget->geometry();
+    int limit = std::numeric_limits<int>::max();
+    for (const QWidget* other : m_tabOrder) {
+        const QRect span = other->geometry();
+        if (other != widget && !other->isHidden() && !qobject_cast<const QGroupBox*>(other) &&
+            span.left() >= place.right() && span.top() <= place.bottom() &&
+            span.bottom() >= place.top()) {
+            limit = std::min(limit, span.left());
+        }
+    }
+    widget->resize(std::max(place.width(), std::min(needed, limit - place.left())), place.height());
+    // A text past the window's edge widens the window, which moves nothing in it.
+    if (const int right = widget->geometry().left() + widget->width(); right > width()) {
+        if (minimumWidth() == maximumWidth()) {
+            setFixedWidth(right);
+        } else {
+            resize(right, height());
+        }
+    }
+}
+
+// The key works anywhere in the window; the command's button names it in its tool tip.
+void DialogWidget::CreateAccelerator(const AcceleratorTemplate& accelerator) {
+    const QKeySequence keys = AcceleratorKeys(accelerator);
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, id = accelerator.command] { m_owner.SendCommand(id); });
+    if (auto* button = qobject_cast<QPushButton*>(Control(accelerator.command))) {
+        button->setToolTip(button->text() + " (" + keys.toString(QKeySequence::NativeText) + ")");
+    }
 }
 
 DialogWidget::~DialogWidget() {
@@ -87,12 +152,15 @@ DialogWidget::~DialogWidget() {
 QWidget* DialogWidget::CreateControl(const ControlTemplate& control) {
     const QString text = QString::fromStdString(control.text);
     switch (control.kind) {
-        case ControlKind::Edit:
-            return new QLineEdit(this);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            edit->installEventFilter(this);
+            return edit;
+        }
         case ControlKind::Static: {
             auto* label = new QLabel(text, this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
+            label->setWordWrap((control.style & SS_WORDWRAP) != 0);
             label->setTextFormat(Qt::PlainText);
             return label;
         }
@@ -157,8 +225,10 @@ void DialogWidget::SetControlText(int id, const std::string& text) {
         edit->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
+        FitToText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
+        FitToText(button);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(value);
     }
@@ -248,6 +318,18 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+// An Alt+letter that no accelerator took types nothing into an edit.
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
+        if (modifiers == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::End(int result) {

@@ -13,6 +13,7 @@
 class CDialog;
 class CListBox;
 class CListCtrl;
+struct AcceleratorTemplate;
 struct ControlTemplate;
 
 class DialogWidget final : public QDialog {
@@ -50,9 +51,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateControl(const ControlTemplate& control);
+    void CreateAccelerator(const AcceleratorTemplate& accelerator);
+    // Widens a one-line label or a check box to the right until its text fits, but not over
+    // the next control to its right; the window widens when the text would pass its edge.
+    void FitToText(QWidget* widget);
 
     CDialog& m_owner;
     std::map<int, QWidget*> m_controls;  // owned by Qt as children

@@ -66,6 +66,13 @@ unsigned TextAlignment(unsigned headerFormat) {
     return (headerFormat & HDF_RIGHT) ? DT_RIGHT : DT_LEFT;
 }
 
+// A cell's text box: its column less a margin on each side, so that a rule on the column's
+// edge touches no glyph.
+CRect CellBox(CDC& dc, int left, int width, int y, int height) {
+    const int margin = std::max(1, dc.GetTextExtent("X").cx / 4);
+    return {left + margin, y, left + width - margin, y + height};
+}
+
 std::string PageText(int page) {
     char text[32];
     std::snprintf(text, sizeof text, "Page : %d", page);
@@ -249,14 +256,14 @@ int CListPrinter::PrintList(CDialog* pOwner, const std::string& title, int bUseD
             const int pageHeight = dc.GetDeviceCaps(VERTRES);
             bottom = pageHeight;
             y = m_bPrintHeader ? DrawPageHeader(0, headerFont, title, page) : 0;
-            y = DrawColumnHeadings(y, listFont, columns, widths, formats, titles);
+            y = DrawColumnHeadings(dc, y, listFont, columns, widths, formats, titles);
             if (m_bPrintFooter) {
                 DrawPageFooter(pageHeight - GetFontBandHeight(footerFont), footerFont, page);
                 bottom = pageHeight - (footerHeight + 4) - 10;
             }
         }
         const int next =
-            DrawRow(pageWidth, bottom, y, listFont, m_hwndList, row, widths, formats, newPage);
+            DrawRow(dc, pageWidth, bottom, y, listFont, m_hwndList, row, widths, formats, newPage);
         if (next == -1 && newPage) {
             dc.EndPage();
             bPageOpen = false;
@@ -321,14 +328,15 @@ int CListPrinter::DrawPageHeader(int y, CFont& headerFont, const std::string& ti
     return next + 20;
 }
 
-int CListPrinter::DrawColumnHeadings(int y, CFont& listFont, int columns,
+int CListPrinter::DrawColumnHeadings(CDC& dc, int y, CFont& listFont, int columns,
                                      const std::vector<int>& widths,
                                      const std::vector<unsigned>& formats,
                                      const std::vector<std::string>& titles) {
-    CPrinterDC& dc = *m_hPrinterDC;
     const int pageWidth = dc.GetDeviceCaps(HORZRES);
     const int height = HeightOf(listFont);
     CFont* const pOldFont = dc.SelectObject(&listFont);
+    // The texts paint no background, so no later text box can cover a rule.
+    const int oldBkMode = dc.SetBkMode(TRANSPARENT);
     int x = 0;
     for (int column = 0; column < columns; ++column) {
         if ((m_bTruncateColumns && x + widths[column] > pageWidth) || x > pageWidth) {
@@ -338,25 +346,27 @@ int CListPrinter::DrawColumnHeadings(int y, CFont& listFont, int columns,
             continue;
         }
         const int left = x;
-        dc.DrawText(titles[column], {left, y, left + widths[column] - 1, y + height},
+        dc.DrawText(titles[column], CellBox(dc, left, widths[column], y, height),
                     formats[column] | kOneLine);
         x += widths[column];
         if (m_bColumnSeparator && column > 0) {
-            dc.MoveTo(left - 2, y);
-            dc.LineTo(left - 2, y + height + 10);
+            dc.MoveTo(left, y);
+            dc.LineTo(left, y + height + 10);
         }
     }
+    // The heading rule runs in the middle of the gap below the titles.
     CPen rule(PS_SOLID, 3, kBlack);
     CPen* const pOldPen = dc.SelectObject(&rule);
-    dc.MoveTo(0, y + height);
-    dc.LineTo(pageWidth, y + height);
+    dc.MoveTo(0, y + height + 5);
+    dc.LineTo(pageWidth, y + height + 5);
     dc.SelectObject(pOldPen);
+    dc.SetBkMode(oldBkMode);
     dc.SelectObject(pOldFont);
     return y + height + 10;
 }
 
-int CListPrinter::DrawRow(int pageWidth, int bottom, int y, CFont& listFont, CListCtrl* pList,
-                          int row, const std::vector<int>& widths,
+int CListPrinter::DrawRow(CDC& dc, int pageWidth, int bottom, int y, CFont& listFont,
+                          CListCtrl* pList, int row, const std::vector<int>& widths,
                           const std::vector<unsigned>& formats, int& newPage) {
     newPage = 0;
     if (!pList || !HasHeader(*pList)) {
@@ -367,8 +377,8 @@ int CListPrinter::DrawRow(int pageWidth, int bottom, int y, CFont& listFont, CLi
         newPage = 1;
         return -1;
     }
-    CPrinterDC& dc = *m_hPrinterDC;
     CFont* const pOldFont = dc.SelectObject(&listFont);
+    const int oldBkMode = dc.SetBkMode(TRANSPARENT);
     int x = 0;
     const int columns = static_cast<int>(widths.size());
     for (int column = 0; column < columns; ++column) {
@@ -380,18 +390,20 @@ int CListPrinter::DrawRow(int pageWidth, int bottom, int y, CFont& listFont, CLi
         }
         const int left = x;
         dc.DrawText(BufferText(pList->GetItemText(row, column)),
-                    {left, y, left + widths[column], y + height}, formats[column] | kOneLine);
+                    CellBox(dc, left, widths[column], y, height), formats[column] | kOneLine);
         x += widths[column];
         if (m_bColumnSeparator && column > 0) {
-            dc.MoveTo(left - 2, y);
-            dc.LineTo(left - 2, y + height + 6);
+            dc.MoveTo(left, y);
+            dc.LineTo(left, y + height + 6);
         }
     }
     y += height;
+    // After the row's texts, in the middle of the gap below them.
     if (m_bLineSeparator) {
         dc.MoveTo(0, y + 3);
         dc.LineTo(pageWidth, y + 3);
     }
+    dc.SetBkMode(oldBkMode);
     dc.SelectObject(pOldFont);
     return y + 6;
 }

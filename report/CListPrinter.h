@@ -43,13 +43,16 @@ public:
 
     // The page parts on the printer, each at y; see PrintList for the tables.
     int DrawPageHeader(int y, CFont& headerFont, const std::string& title, int page);
-    int DrawColumnHeadings(int y, CFont& listFont, int columns, const std::vector<int>& widths,
-                           const std::vector<unsigned>& formats,
+    // The table's parts go on any context (PrintList gives the printer's). Each cell's text
+    // keeps a quarter character clear of its column's edges, where the column rules run.
+    int DrawColumnHeadings(CDC& dc, int y, CFont& listFont, int columns,
+                           const std::vector<int>& widths, const std::vector<unsigned>& formats,
                            const std::vector<std::string>& titles);
     // Returns the next row's y, or -1 with newPage set when the row does not fit above
     // bottom.
-    int DrawRow(int pageWidth, int bottom, int y, CFont& listFont, CListCtrl* pList, int row,
-                const std::vector<int>& widths, const std::vector<unsigned>& formats, int& newPage);
+    int DrawRow(CDC& dc, int pageWidth, int bottom, int y, CFont& listFont, CListCtrl* pList,
+                int row, const std::vector<int>& widths, const std::vector<unsigned>& formats,
+                int& newPage);
     void DrawPageFooter(int y, CFont& footerFont, int page);
 
     // A fresh page set-up with nothing chosen, in place of any before.

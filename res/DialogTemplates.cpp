@@ -10,6 +10,7 @@ constexpr unsigned kChild = WS_VISIBLE;
 constexpr unsigned kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr unsigned kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr unsigned kLabel = WS_VISIBLE | WS_GROUP;
+constexpr unsigned kLines = kLabel | SS_WORDWRAP;  // a box of several lines
 
 const ControlTemplate kCalculatorControls[] = {
     {IDC_FORMULA, ControlKind::Edit, "", 57, 7, 362, 16, kEdit},
@@ -24,17 +25,27 @@ const ControlTemplate kCalculatorControls[] = {
      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
     {IDC_COPY, ControlKind::PushButton, "Copy", 4, 100, 40, 14, kTab},
     {IDC_INTENLIMIT, ControlKind::Edit, "", 102, 26, 63, 16, kEdit},
-    {-1, ControlKind::Static, "Intensity Limit", 57, 26, 32, 16, kLabel},
+    {-1, ControlKind::Static, "Intensity Limit", 57, 26, 32, 16, kLines},
     {IDC_NORMFORMULA, ControlKind::Static, "", 87, 62, 104, 10, kLabel, WS_EX_TRANSPARENT},
     {IDC_PRINTSETUP, ControlKind::PushButton, "Print setup", 4, 62, 40, 14, kTab},
     {IDC_HELPBUTTON, ControlKind::PushButton, "HELP", 4, 140, 40, 14, kTab},
-    {IDC_MASSPERCENT, ControlKind::Static, "", 52, 107, 142, 46, kLabel},
+    {IDC_MASSPERCENT, ControlKind::Static, "", 52, 107, 142, 46, kLines},
     {IDC_AVGMASS, ControlKind::Static, "", 52, 87, 140, 8, kLabel},
     {IDC_PRINTTABLE, ControlKind::PushButton, "Print Table", 4, 43, 40, 14, kTab},
     {IDC_MONOMASS, ControlKind::Static, "", 52, 75, 140, 8, kLabel},
     {-1, ControlKind::GroupBox, "", 49, 51, 148, 103, kChild},
     {-1, ControlKind::Static, "Mass Percent ", 51, 97, 141, 8, kLabel},
     {IDC_COPYSPEC, ControlKind::PushButton, "Copy Spec", 4, 121, 39, 14, kTab},
+};
+
+// Ctrl+C stays with the edits and the list, so the window's Copy takes Ctrl+Shift+C.
+const AcceleratorTemplate kCalculatorAccelerators[] = {
+    {VK_F5, 0, IDC_CALCULATE},
+    {'P', FCONTROL, IDC_PRINT},
+    {'P', FCONTROL | FSHIFT, IDC_PRINTTABLE},
+    {'S', FCONTROL, IDC_SAVEAS},
+    {'C', FCONTROL | FSHIFT, IDC_COPY},
+    {VK_F1, 0, IDC_HELPBUTTON},
 };
 
 const ControlTemplate kAboutControls[] = {
@@ -85,7 +96,8 @@ const DialogTemplate g_dlgCalculator = {IDD_CALCULATOR,
                                             DS_SETFONT | DS_FIXEDSYS,
                                         WS_EX_APPWINDOW,
                                         "www.fendrel.org (Tarnwick) ver 3",
-                                        kCalculatorControls};
+                                        kCalculatorControls,
+                                        kCalculatorAccelerators};
 
 const DialogTemplate g_dlgAbout = {
     IDD_ABOUTBOX,

@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/CClientDC.h"
+#include "platform/CRecordingDC.h"
 #include "tests/report/PrinterFlags.h"
 #include "tests/support/CalculatorFixture.h"
 #include "tests/support/PdfReadBack.h"
@@ -342,6 +344,71 @@ TEST(ListPrinter, MeasuringHelpers) {
     EXPECT_EQ(printer.GetMaxColumnChars(1), 9) << "the title";
     EXPECT_EQ(printer.GetMaxColumnChars(2), -1);
     EXPECT_EQ(printer.GetMaxColumnChars(-1), -1);
+}
+
+// Column and row rules run in the gaps between the text boxes, over texts that paint no
+// background: no rule is under a text, and no text box covers a rule.
+TEST(ListPrinter, RulesStayClearOfTheTexts) {
+    CListCtrl list;
+    list.ModifyStyle(0, LVS_REPORT);
+    list.InsertColumn(0, "Mass", LVCFMT_RIGHT, 40);
+    list.InsertColumn(1, "Intensity", LVCFMT_LEFT, 40);
+    list.InsertColumn(2, "Bar", LVCFMT_CENTER, 40);
+    for (int row = 0; row < 3; ++row) {
+        list.InsertItem(row, "78.046950");
+        list.SetItemText(row, 1, "100.000000");
+        list.SetItemText(row, 2, "**********");
+    }
+    CListPrinter printer;
+    printer.m_bColumnSeparator = 1;
+    printer.m_bLineSeparator = 1;
+    CRecordingDC dc;  // 8 units a character, 800 wide
+    LOGFONT description;
+    description.lfHeight = 16;
+    CFont font;
+    font.CreateFontIndirect(description);
+    const std::vector<int> widths{10 * 8, 11 * 8, 11 * 8};  // a character more than the texts
+    const std::vector<unsigned> formats{DT_RIGHT, DT_LEFT, DT_CENTER};
+    int y =
+        printer.DrawColumnHeadings(dc, 0, font, 3, widths, formats, {"Mass", "Intensity", "Bar"});
+    for (int row = 0; row < 3; ++row) {
+        int newPage = 0;
+        y = printer.DrawRow(dc, 800, 600, y, font, &list, row, widths, formats, newPage);
+    }
+
+    std::vector<CRect> boxes;
+    std::vector<CRect> rules;  // each line as the band its pen covers
+    for (const DrawRecord& record : dc.Records()) {
+        if (record.kind == DrawRecord::Kind::Text) {
+            EXPECT_EQ(record.bkMode, TRANSPARENT) << record.text;
+            boxes.push_back(record.rect);
+        } else if (record.kind == DrawRecord::Kind::Line) {
+            const int half = std::max(1, record.pen.Width()) / 2;
+            rules.push_back({std::min(record.from.x, record.at.x) - half,
+                             std::min(record.from.y, record.at.y) - half,
+                             std::max(record.from.x, record.at.x) + half + 1,
+                             std::max(record.from.y, record.at.y) + half + 1});
+        }
+    }
+    ASSERT_EQ(boxes.size(), 12u);
+    ASSERT_EQ(rules.size(), 1u + 2u + 3u * 3u) << "heading rule, column rules, row rules";
+    for (const CRect& rule : rules) {
+        for (const CRect& box : boxes) {
+            const bool apart = rule.right <= box.left || box.right <= rule.left ||
+                               rule.bottom <= box.top || box.bottom <= rule.top;
+            EXPECT_TRUE(apart) << "rule " << rule.left << "," << rule.top << "-" << rule.right
+                               << "," << rule.bottom << " box " << box.left << "," << box.top << "-"
+                               << box.right << "," << box.bottom;
+        }
+    }
+    // The texts still fit their boxes whole.
+    for (const DrawRecord& record : dc.Records()) {
+        if (record.kind == DrawRecord::Kind::Text) {
+            EXPECT_GE(record.at.x, record.rect.left) << record.text;
+            EXPECT_LE(record.at.x + 8 * static_cast<int>(record.text.size()), record.rect.right)
+                << record.text;
+        }
+    }
 }
 
 }  // namespace
