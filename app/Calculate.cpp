@@ -42,6 +42,15 @@ void CCalculatorDlg::ShowPattern() {
         m_listResults.SetItemText(row, 2, patternRow.bar);
         ++row;
     }
+    // The number columns are made for "12345678": a mass of ten million or "Invalid Formula"
+    // widens its column so that it shows whole. A column never narrows here.
+    for (const int column : {0, 1}) {
+        const int width = m_listResults.GetColumnWidth(column);
+        if (m_listResults.SetColumnWidth(column, LVSCW_AUTOSIZE) &&
+            m_listResults.GetColumnWidth(column) < width) {
+            m_listResults.SetColumnWidth(column, width);
+        }
+    }
 }
 
 void CCalculatorDlg::ShowMasses() {

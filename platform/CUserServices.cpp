@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/QtMessageBox.h"
 #include "platform/QtPrintDialog.h"
 #include "platform/QtPrinterDC.h"
 #include "platform/WinTypes.h"
@@ -41,21 +42,8 @@ double ScreenDpi() {
 class QtUserServices final : public CUserServices {
 public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QString::fromStdString(caption));
-        box.setText(QString::fromStdString(text));
-        switch (type & 0xF0) {
-            case MB_ICONQUESTION:
-                box.setIcon(QMessageBox::Question);
-                break;
-            case MB_ICONEXCLAMATION:
-                box.setIcon(QMessageBox::Warning);
-                break;
-            default:
-                box.setIcon(QMessageBox::NoIcon);
-        }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type);
+        box->exec();
         return IDOK;
     }
 

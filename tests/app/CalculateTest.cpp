@@ -119,6 +119,20 @@ TEST_F(CalculateCommand, ANewCalculationSortsByMassButKeepsTheHeaderArrow) {
     EXPECT_EQ(dlg.m_listResults.m_nSortColumn, 1);
 }
 
+// A column never cuts a cell: it grows for wide texts and keeps its width for the usual ones.
+TEST_F(CalculateCommand, NumberColumnsShowTheirTextsWhole) {
+    Calculate("C6H6");
+    const int usual = dlg.m_listResults.GetColumnWidth(0);
+    for (const char* formula : {"Au60000", "Xx"}) {
+        Calculate(formula);
+        const std::string text = dlg.m_listResults.GetItemText(0, 0);
+        EXPECT_GT(dlg.m_listResults.GetColumnWidth(0), dlg.m_listResults.GetStringWidth(text))
+            << text;
+    }
+    Calculate("C6H6");
+    EXPECT_GE(dlg.m_listResults.GetColumnWidth(0), usual);
+}
+
 TEST_F(CalculateCommand, AllZeroCountsPublishNoPeaks) {
     Calculate("(C0)");
     EXPECT_EQ(dlg.m_listResults.GetItemCount(), 0);
