@@ -11,7 +11,7 @@
 
 const char* const kCliUsage =
     "Usage: tarnwick-cli [--limit NUMBER] [--format report|copy|json] [--strict]\n"
-    "                    [--spectrum FILE] [--table FILE.pdf] [FORMULA ...]\n"
+    "                    [--spectrum FILE] [--table FILE.pdf] [--jobs N] [FORMULA ...]\n"
     "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
     "Calculate button of Tarnwick does, and writes the results to standard output.\n"
     "\n"
@@ -28,6 +28,8 @@ const char* const kCliUsage =
     "  --table FILE.pdf also print the result table of the one FORMULA given, as Print\n"
     "                   Table prints it with the print settings a first start has, to the\n"
     "                   PDF file FILE.pdf\n"
+    "  --jobs N         calculate N formulas at once (default: one per processor this\n"
+    "                   process may use); the output is the same, in the same order\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "  --               end of options: what follows are formulas, even with a dash\n"
@@ -62,6 +64,16 @@ bool SameFile(const std::string& a, const std::string& b) {
     const std::filesystem::path pathA = std::filesystem::weakly_canonical(a, errorA);
     const std::filesystem::path pathB = std::filesystem::weakly_canonical(b, errorB);
     return errorA || errorB ? a == b : pathA == pathB;
+}
+
+// A count of threads written in decimal digits, 1 to 4096; 0 for anything else.
+int ParseJobs(const std::string& text) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    const int jobs = std::stoi(text);
+    return jobs <= 4096 ? jobs : 0;
 }
 
 bool ParseFormat(const std::string& text, OutputFormat& format) {
@@ -119,7 +131,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
                                    : options.strict) = true;
             continue;
         }
-        if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table") {
+        if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table" &&
+            name != "--jobs") {
             options.error = "unknown option " + arg;
             break;
         }
@@ -142,6 +155,11 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             options.spectrumFormat = SpectrumFormatOf(value);
             if (options.spectrumFormat == SpectrumFormat::None) {
                 options.error = "unknown spectrum file type " + value + " (.svg, .png or .pdf)";
+            }
+        } else if (name == "--jobs") {
+            options.jobs = ParseJobs(value);
+            if (options.jobs == 0) {
+                options.error = "--jobs needs a whole number from 1 to 4096: " + value;
             }
         } else if (name == "--table") {
             options.tablePath = value;
