@@ -15,15 +15,16 @@ int Min(int a, int b) {
     return a < b ? a : b;
 }
 
-// The vector operations of lane type L, which gives the vector types (Double, Mask with
-// 64-bit lanes, Float, FloatMask with 32-bit lanes), kWidth, Bits (lane i's sign to bit i)
-// and ShiftIn (a first value, then the vector's lanes but its last).
+// The vector operations of lane type L, which gives the vector types Double, Float and Int, a
+// mask type Mask (a vector, or AVX-512's mask register) and kWidth, and: Less, And, AndNot
+// (not the first, and the second), Select (the first vector where the mask is set, else the
+// second), Below (the lanes below k), Bits (lane i to bit i), ShiftIn (a first value, then
+// the vector's lanes but its last) and StoreFirst (the lanes below k only).
 template <class L>
 struct Lanes {
     using D = typename L::Double;
-    using M = typename L::Mask;
     using F = typename L::Float;
-    using FM = typename L::FloatMask;
+    using I = typename L::Int;
     static constexpr int kWidth = L::kWidth;
     static constexpr unsigned kAll = (1u << kWidth) - 1;
 
@@ -41,21 +42,7 @@ struct Lanes {
     static void Store(float* p, F v) { __builtin_memcpy(p, &v, sizeof v); }
     static D Widen(F f) { return __builtin_convertvector(f, D); }
     static F Narrow(D d) { return __builtin_convertvector(d, F); }
-    static D Select(M m, D a, D b) { return (D)((m & (M)a) | (~m & (M)b)); }
-    static F Select(M m, F a, F b) {
-        const FM fm = __builtin_convertvector(m, FM);
-        return (F)((fm & (FM)a) | (~fm & (FM)b));
-    }
-    static D Abs(D x) { return (D)((M)x & 0x7fffffffffffffff); }
-    static M Index() {
-        M index{};
-        for (int i = 0; i < kWidth; ++i) {
-            index[i] = i;
-        }
-        return index;
-    }
-    // All lanes below k.
-    static M Below(int k) { return Index() < k; }
+    static D Abs(D x) { return (D)((I)x & 0x7fffffffffffffff); }
 };
 
 // Contributions j = 0, 1 ... start peaks n + j while each lies at least the tolerance above
@@ -69,10 +56,10 @@ int StartRun(const double* pFromMass, const float* pFromIntensity, int count, do
     for (int j = 0; j < count; j += V::kWidth) {
         const typename V::D m = mi + V::Load(pFromMass + j);
         const typename V::D w = ai * V::Widen(V::Load(pFromIntensity + j));
-        const typename V::M starts =
-            ~(m < L::ShiftIn(previous, m) + kMergeTolerance) & V::Below(count - j);
         V::Store(pToMass + n + j, m);
         V::Store(pToIntensity + n + j, V::Narrow(w));
+        const auto starts =
+            L::AndNot(L::Less(m, L::ShiftIn(previous, m) + kMergeTolerance), L::Below(count - j));
         const unsigned bits = L::Bits(starts);
         if (bits != V::kAll) {
             return j + __builtin_ctz(~bits);
@@ -83,43 +70,42 @@ int StartRun(const double* pFromMass, const float* pFromIntensity, int count, do
 }
 
 // Contribution j joins peak q + j while it is within the tolerance of that peak and not of
-// peak q + j + 1, and the joined peak stays between its neighbours; lane by lane the merge
-// of the literal pass without its branches. Peaks q + count - 1 < n are needed. Returns how
-// many joined.
+// peak q + j + 1, and the joined peak stays above the one before; lane by lane the merge of
+// the literal pass without its branches. Peaks q + count - 1 < n are needed, and pToMass[n]
+// must be +infinity: the last peak has none above it. The peak after the last one joined
+// keeps its mass, which the caller checks the order against. Returns how many joined.
 template <class L>
 int JoinRun(const double* pFromMass, const float* pFromIntensity, int count, double mi, double ai,
-            double* pToMass, float* pToIntensity, int q, int n) {
+            double* pToMass, float* pToIntensity, int q) {
     using V = Lanes<L>;
     using D = typename V::D;
-    using M = typename V::M;
     double previous = q > 0 ? pToMass[q - 1] : -kInfinity;
-    const M index = V::Index();
     for (int j = 0; j < count; j += V::kWidth) {
         const int at = q + j;
         const D m = mi + V::Load(pFromMass + j);
         const D w = ai * V::Widen(V::Load(pFromIntensity + j));
         const D qm = V::Load(pToMass + at);
-        const typename V::F fq = V::Load(pToIntensity + at);
-        const D wq = V::Widen(fq);
-        // The last peak has none above it.
-        const D next = V::Select(index + (at + 1) < n, V::Load(pToMass + at + 1), D{} + kInfinity);
+        const D wq = V::Widen(V::Load(pToIntensity + at));
+        const D next = V::Load(pToMass + at + 1);
         // The sum of the weights does not depend on their order, the difference of the
         // masses is |m - qm| either way, and where m equals qm the mean comes out as qm.
-        const M qLower = qm < m;
+        const auto qLower = L::Less(qm, m);
         const D sum = wq + w;
-        const D mean = V::Select(qLower, qm, m) + (V::Abs(m - qm) / sum) * V::Select(qLower, w, wq);
+        const D mean = L::Select(qLower, qm, m) + (V::Abs(m - qm) / sum) * L::Select(qLower, w, wq);
         // Far tails underflow to weight 0 on both sides; the peak then keeps its mass.
-        const D joined = V::Select(sum > 0.0, mean, qm);
+        const D joined = L::Select(L::Less(D{}, sum), mean, qm);
         const typename V::F total = V::Narrow(sum);
-        const M lands = (qm - kMergeTolerance < m) & (m < qm + kMergeTolerance) &
-                        ~(next - kMergeTolerance < m) & ~(joined < L::ShiftIn(previous, joined)) &
-                        ~(next < joined) & V::Below(count - j);
+        auto lands = L::And(L::Less(qm - kMergeTolerance, m), L::Less(m, qm + kMergeTolerance));
+        lands = L::AndNot(L::Less(next - kMergeTolerance, m), lands);
+        lands = L::AndNot(L::Less(joined, L::ShiftIn(previous, joined)), lands);
+        if (count - j < V::kWidth) {
+            lands = L::And(lands, L::Below(count - j));
+        }
         const unsigned bits = L::Bits(lands);
         if (bits != V::kAll) {
             const int kept = __builtin_ctz(~bits);
-            const M keep = V::Below(kept);
-            V::Store(pToMass + at, V::Select(keep, joined, qm));
-            V::Store(pToIntensity + at, V::Select(keep, total, fq));
+            L::StoreFirst(pToMass + at, joined, kept);
+            L::StoreFirst(pToIntensity + at, total, kept);
             return j + kept;
         }
         V::Store(pToMass + at, joined);
@@ -196,13 +182,25 @@ bool PassOnColumns(const double* pFromMass, const float* pFromIntensity, int nFr
             if (inMassOrder) {
                 const bool joins = target < n;
                 const int count = Min(nFrom - p, joins ? n - target : kMaxPeaks - n);
-                const int kept = joins ? JoinRun<L>(pFromMass + p, pFromIntensity + p, count, mi,
-                                                    ai, pToMass, pToIntensity, target, n)
-                                       : StartRun<L>(pFromMass + p, pFromIntensity + p, count, mi,
-                                                     ai, pToMass, pToIntensity, n);
+                int kept;
+                if (joins) {
+                    pToMass[n] = kInfinity;
+                    kept = JoinRun<L>(pFromMass + p, pFromIntensity + p, count, mi, ai, pToMass,
+                                      pToIntensity, target);
+                    // The run keeps each peak above the one before; the first it left alone
+                    // may now lie below the last it moved.
+                    const int last = target + kept - 1;
+                    if (kept > 0 && last + 1 < n && pToMass[last + 1] < pToMass[last]) {
+                        inMassOrder = false;
+                        index.Build(pToMass, n);
+                    }
+                } else {
+                    kept = StartRun<L>(pFromMass + p, pFromIntensity + p, count, mi, ai, pToMass,
+                                       pToIntensity, n);
+                    n += kept;
+                }
                 p += kept;
                 target += kept;
-                n += joins ? 0 : kept;
                 if (kept == count && count > 0) {
                     continue;  // the peaks or the contributions ran out, not the run
                 }
