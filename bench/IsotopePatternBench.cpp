@@ -1,10 +1,13 @@
-// The isotope pattern of large proteins at the default limit, with the indexed merge search
-// and with the literal scan, on one core. Each literal run is checked against the indexed
-// pattern afterwards, outside the timing.
+// The isotope pattern of large proteins at the default limit, on one core, with each merge
+// search this processor runs: the literal scan, then the indexed passes two, four and eight
+// contributions at a time. Counters: the contributions formed and the time of each. Every
+// run is checked against the literal pattern afterwards, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <bit>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/CCalculationState.h"
@@ -34,13 +37,18 @@ Composition CompositionOf(const Protein& p) {
     return composition;
 }
 
-std::vector<IsotopePeak> Pattern(const Composition& composition, MergeSearch search) {
+struct Built {
+    std::vector<IsotopePeak> peaks;
+    std::int64_t contributions = 0;
+};
+
+Built Pattern(const Composition& composition, MergeSearch search) {
     IsotopePattern pattern(ThresholdFromLimit("0.000001"));
     if (!pattern.Allocate() || pattern.Build(composition, search) != PatternResult::Done) {
         return {};
     }
     pattern.Scale();
-    return {pattern.begin(), pattern.end()};
+    return {{pattern.begin(), pattern.end()}, pattern.Contributions()};
 }
 
 bool Identical(const std::vector<IsotopePeak>& a, const std::vector<IsotopePeak>& b) {
@@ -57,44 +65,77 @@ bool Identical(const std::vector<IsotopePeak>& a, const std::vector<IsotopePeak>
     return true;
 }
 
+// The literal pattern of each protein, from its own benchmark (which runs first) or made
+// here.
+const std::vector<IsotopePeak>& LiteralPattern(int protein) {
+    static std::map<int, std::vector<IsotopePeak>> patterns;
+    auto it = patterns.find(protein);
+    if (it == patterns.end()) {
+        it = patterns
+                 .emplace(protein,
+                          Pattern(CompositionOf(kProteins[protein]), MergeSearch::Literal).peaks)
+                 .first;
+    }
+    return it->second;
+}
+
 void BM_IsotopePattern(benchmark::State& state, int protein, MergeSearch search) {
+    if (!MergeSearchRuns(search)) {
+        state.SkipWithError("this processor lacks the instructions");
+        return;
+    }
     CCalculationState::LinkIsotopes();
     const Composition composition = CompositionOf(kProteins[protein]);
-    std::vector<IsotopePeak> peaks;
+    Built built;
     for (auto _ : state) {
-        peaks = Pattern(composition, search);
-        benchmark::DoNotOptimize(peaks.data());
+        built = Pattern(composition, search);
+        benchmark::DoNotOptimize(built.peaks.data());
     }
-    state.counters["peaks"] = static_cast<double>(peaks.size());
-    if (peaks.empty()) {
+    state.counters["peaks"] = static_cast<double>(built.peaks.size());
+    state.counters["contributions"] = static_cast<double>(built.contributions);
+    state.counters["per_contribution"] = benchmark::Counter(
+        static_cast<double>(built.contributions) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (built.peaks.empty()) {
         state.SkipWithError("no pattern");
-    } else if (search == MergeSearch::Literal) {
-        if (Identical(peaks, Pattern(composition, MergeSearch::Indexed))) {
-            state.SetLabel("identical to indexed");
+    } else if (search != MergeSearch::Literal) {
+        if (Identical(built.peaks, LiteralPattern(protein))) {
+            state.SetLabel("identical to literal");
         } else {
-            state.SkipWithError("differs from indexed");
+            state.SkipWithError("differs from literal");
         }
     }
 }
 
-BENCHMARK_CAPTURE(BM_IsotopePattern, 150kDa_indexed, 0, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_IsotopePattern, 150kDa_literal, 0, MergeSearch::Literal)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_IsotopePattern, 1MDa_indexed, 1, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_IsotopePattern, 1MDa_literal, 1, MergeSearch::Literal)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_IsotopePattern, titin_indexed, 2, MergeSearch::Indexed)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_IsotopePattern, titin_literal, 2, MergeSearch::Literal)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+void Register() {
+    const std::pair<const char*, MergeSearch> searches[] = {
+        {"literal", MergeSearch::Literal},
+        {"two_lanes", MergeSearch::TwoLanes},
+        {"four_lanes", MergeSearch::FourLanes},
+        {"eight_lanes", MergeSearch::EightLanes},
+    };
+    const char* const names[] = {"150kDa", "1MDa", "titin"};
+    for (int protein = 0; protein < 3; ++protein) {
+        for (const auto& [name, search] : searches) {
+            auto* bench = benchmark::RegisterBenchmark(
+                (std::string("BM_IsotopePattern/") + names[protein] + "_" + name).c_str(),
+                BM_IsotopePattern, protein, search);
+            bench->Unit(benchmark::kMillisecond);
+            if (search == MergeSearch::Literal && protein > 0) {
+                bench->Iterations(1);  // minutes for titin: a reference, not a target
+            } else {
+                bench->MinTime(1.0);
+            }
+        }
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Register();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

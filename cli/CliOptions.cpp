@@ -12,8 +12,8 @@
 
 const char* const kCliUsage =
     "Usage: tarnwick-cli [--limit NUMBER] [--format report|copy|json|csv]\n"
-    "                    [--charge Z [--adduct TEXT]] [--strict]\n"
-    "                    [--spectrum FILE] [--table FILE.pdf] [FORMULA ...]\n"
+    "                    [--charge Z [--adduct TEXT]] [--strict] [--spectrum FILE]\n"
+    "                    [--table FILE.pdf] [--jobs N] [FORMULA ...]\n"
     "Calculates each FORMULA, or each line of standard input when none is given, as the\n"
     "Calculate button of Tarnwick does, and writes the results to standard output.\n"
     "\n"
@@ -36,6 +36,8 @@ const char* const kCliUsage =
     "  --table FILE.pdf also print the result table of the one FORMULA given, as Print\n"
     "                   Table prints it with the print settings a first start has, to the\n"
     "                   PDF file FILE.pdf\n"
+    "  --jobs N         calculate N formulas at once (default: one per processor this\n"
+    "                   process may use); the output is the same, in the same order\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "  --               end of options: what follows are formulas, even with a dash\n"
@@ -85,6 +87,16 @@ bool ParseCharge(const std::string& text, int& charge) {
     }
     const std::from_chars_result read = std::from_chars(begin, end, charge);
     return begin != end && read.ec == std::errc() && read.ptr == end;
+}
+
+// A count of threads written in decimal digits, 1 to 4096; 0 for anything else.
+int ParseJobs(const std::string& text) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    const int jobs = std::stoi(text);
+    return jobs <= 4096 ? jobs : 0;
 }
 
 bool ParseFormat(const std::string& text, OutputFormat& format) {
@@ -145,7 +157,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (name != "--limit" && name != "--format" && name != "--spectrum" && name != "--table" &&
-            name != "--charge" && name != "--adduct") {
+            name != "--charge" && name != "--adduct" && name != "--jobs") {
             options.error = "unknown option " + arg;
             break;
         }
@@ -168,6 +180,11 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
             options.spectrumFormat = SpectrumFormatOf(value);
             if (options.spectrumFormat == SpectrumFormat::None) {
                 options.error = "unknown spectrum file type " + value + " (.svg, .png or .pdf)";
+            }
+        } else if (name == "--jobs") {
+            options.jobs = ParseJobs(value);
+            if (options.jobs == 0) {
+                options.error = "--jobs needs a whole number from 1 to 4096: " + value;
             }
         } else if (name == "--table") {
             options.tablePath = value;

@@ -1,6 +1,6 @@
 // The command line of tarnwick-cli:
 //   tarnwick-cli [--limit NUMBER] [--format report|copy|json|csv] [--charge Z [--adduct TEXT]]
-//                [--strict] [--spectrum FILE] [--table FILE.pdf] [FORMULA ...]
+//                [--strict] [--spectrum FILE] [--table FILE.pdf] [--jobs N] [FORMULA ...]
 #pragma once
 
 #include <string>
@@ -21,6 +21,7 @@ struct CliOptions {
     SpectrumFormat spectrumFormat = SpectrumFormat::None;
     std::string tablePath;  // where the printed table goes (a PDF file); empty: nowhere
     bool strict = false;    // a formula with ignored text is refused
+    int jobs = 0;           // formulas calculated at once; 0: one per processor available
     bool help = false;
     bool version = false;
     std::string error;  // set for a usage error

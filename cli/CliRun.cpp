@@ -1,36 +1,52 @@
 // The formulas of a tarnwick-cli run, in order.
 #include "cli/CliRun.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
 #include "cli/FormulaOutput.h"
 #include "cli/InputLines.h"
+#include "cli/OrderedBatch.h"
 
 int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err, ResultFiles* pFiles) {
     bool allAccepted = true;
     bool filesWritten = true;
-    const auto calculate = [&](const std::string& formula) {
-        const FormulaOutput output = CalculateForOutput(formula, options);
+    const auto write = [&](const FormulaOutput& output) {
         allAccepted = allAccepted && output.accepted;
-        err << output.err;
+        // Standard error flushes standard output first: only when it has something to say.
+        if (!output.err.empty()) {
+            err << output.err;
+        }
         if (pFiles && output.accepted && !pFiles->Write(output.result)) {
             filesWritten = false;
         }
         out << output.out;
     };
-    if (options.formulas.empty()) {
-        InputLines lines(in);
-        for (std::string line; lines.Next(line);) {
-            calculate(line);
-            if (lines.Interactive()) {
+    InputLines lines(in);
+    std::size_t nextFormula = 0;
+    const std::function<bool(std::string&)> next = [&](std::string& formula) {
+        if (options.formulas.empty()) {
+            return lines.Next(formula);
+        }
+        if (nextFormula == options.formulas.size()) {
+            return false;
+        }
+        formula = options.formulas[nextFormula++];
+        return true;
+    };
+    // A terminal is answered line by line, and the files of one formula are drawn here.
+    const bool interactive = options.formulas.empty() && lines.Interactive();
+    const int jobs = options.jobs > 0 ? options.jobs : AvailableProcessors();
+    if (jobs > 1 && !interactive && !pFiles) {
+        CalculateInOrder(next, options, jobs, write);
+    } else {
+        for (std::string formula; next(formula);) {
+            write(CalculateForOutput(formula, options));
+            if (interactive) {
                 out.flush();
             }
-        }
-    } else {
-        for (const std::string& formula : options.formulas) {
-            calculate(formula);
         }
     }
     if (!out.flush()) {

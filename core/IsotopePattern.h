@@ -34,9 +34,13 @@ enum class PatternResult {
 };
 
 // How a contribution finds the peak it joins: the highest index within the tolerance.
-// Literal examines the next pattern from its last peak down; Indexed finds the same peak
-// without the scan. Both give bit-identical patterns.
-enum class MergeSearch { Indexed, Literal };
+// Literal examines the next pattern from its last peak down; the others find the same peak
+// without the scan, taking runs of contributions two, four (AVX2) or eight (AVX-512) at a
+// time. Indexed is the widest this processor runs. All give bit-identical patterns.
+enum class MergeSearch { Indexed, Literal, TwoLanes, FourLanes, EightLanes };
+
+// Whether this processor runs the search; one it does not is done with two lanes.
+bool MergeSearchRuns(MergeSearch search);
 
 // The threshold of an intensity limit text: thousandths of the absolute peak probability
 // ("0.000001" gives 1e-9); a limit of 0 or less, or no number at all, is taken as it reads.
@@ -66,16 +70,19 @@ public:
     int Size() const;
 
     float Threshold() const { return m_fThreshold; }
+    // The contributions the last Build formed: isotopes times current peaks, over all atoms.
+    std::int64_t Contributions() const { return m_nContributions; }
 
 private:
-    // Narrows the pass just swapped into m_pCurrent, n peaks, to the range kept; false when
-    // nothing is left.
-    bool Trim(int n);
-
     std::unique_ptr<IsotopePeak[]> m_pCurrent;  // holds the range [m_nStart, m_nEnd)
     std::unique_ptr<IsotopePeak[]> m_pNext;     // receives each atom's pass, then they swap
-    std::unique_ptr<MergeIndex> m_pIndex;       // the next pattern's peaks by mass
+    // The same two patterns as columns, for the wide passes; the result is copied to
+    // m_pCurrent at the end.
+    std::unique_ptr<double[]> m_pMass[2];
+    std::unique_ptr<float[]> m_pIntensity[2];
+    std::unique_ptr<MergeIndex> m_pIndex;  // the next pattern's peaks by mass
     int m_nStart = 0;
     int m_nEnd = 0;
+    std::int64_t m_nContributions = 0;
     float m_fThreshold;
 };

@@ -23,6 +23,12 @@ void MergeIndex::Build(const IsotopePeak* pPeaks, int n) {
     }
 }
 
+void MergeIndex::Build(const double* pMass, int n) {
+    for (int i = 0; i < n; ++i) {
+        Add(i, pMass[i]);
+    }
+}
+
 void MergeIndex::Clear(int n) {
     for (int i = 0; i < n; ++i) {
         m_pHead[m_pBucket[i]] = -1;
@@ -41,19 +47,28 @@ void MergeIndex::Move(int nPeak, double dMass) {
     }
 }
 
-int MergeIndex::Find(const IsotopePeak* pPeaks, double m) const {
+template <class MassOf>
+int MergeIndex::FindBy(MassOf massOf, double m) const {
     // A fitting peak lies within [m - 0.5, m + 0.5), which spans two whole masses.
     const std::uint32_t first = BucketOf(m - 0.5);
     const std::uint32_t buckets[2] = {first, (first + 1) & (kBuckets - 1)};
     int best = -1;
     for (const std::uint32_t b : buckets) {
         for (int i = m_pHead[b]; i >= 0; i = m_pNextInBucket[i]) {
-            if (i > best && WithinTolerance(pPeaks[i].dMass, m)) {
+            if (i > best && WithinTolerance(massOf(i), m)) {
                 best = i;
             }
         }
     }
     return best;
+}
+
+int MergeIndex::Find(const IsotopePeak* pPeaks, double m) const {
+    return FindBy([pPeaks](int i) { return pPeaks[i].dMass; }, m);
+}
+
+int MergeIndex::Find(const double* pMass, double m) const {
+    return FindBy([pMass](int i) { return pMass[i]; }, m);
 }
 
 void MergeIndex::Link(int nPeak, std::uint32_t bucket) {

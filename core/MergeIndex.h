@@ -17,8 +17,9 @@ class MergeIndex {
 public:
     bool Allocate();
 
-    // Files peaks [0, n), on empty buckets.
+    // Files peaks [0, n), on empty buckets; of rows, or of a column of masses.
     void Build(const IsotopePeak* pPeaks, int n);
+    void Build(const double* pMass, int n);
     // Empties the buckets of peaks [0, n), ready for the next pass.
     void Clear(int n);
 
@@ -28,6 +29,7 @@ public:
 
     // The highest index whose peak is within the tolerance of m, or -1.
     int Find(const IsotopePeak* pPeaks, double m) const;
+    int Find(const double* pMass, double m) const;
 
 private:
     // A power of two above the peak count: masses a whole multiple of it apart share a
@@ -38,6 +40,8 @@ private:
     static std::uint32_t BucketOf(double dMass) {
         return static_cast<std::uint32_t>(static_cast<std::int64_t>(dMass)) & (kBuckets - 1);
     }
+    template <class MassOf>
+    int FindBy(MassOf massOf, double m) const;
     void Link(int nPeak, std::uint32_t bucket);
     void Unlink(int nPeak);
 

@@ -1,6 +1,6 @@
 // One pass on made-up elements whose isotopes lie at any distance from each other, so that
 // contributions meet at every offset: peaks drift, come closer than the tolerance, leave
-// mass order and cross whole masses. The indexed pass must match the literal one bit for bit.
+// mass order and cross whole masses. Every indexed pass must match the literal one bit for bit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LanePass.h"
 #include "core/MergeIndex.h"
 #include "core/MergePass.h"
 
@@ -59,29 +60,67 @@ Scenario MakeScenario(std::mt19937& random, Layout layout) {
     return s;
 }
 
+// The passes beside the literal one: on rows two contributions at a time, and on columns
+// with each lane count this processor runs.
+struct IndexedVariant {
+    const char* name;
+    int lanes;  // 0: on rows
+};
+constexpr IndexedVariant kVariants[] = {{"two lanes", 0}, {"four lanes", 4}, {"eight lanes", 8}};
+
+// Runs one variant on rows copied to columns and back; false when it overflowed.
+bool RunVariant(const IndexedVariant& variant, const std::vector<IsotopePeak>& from,
+                const ElementEntry& element, MergeIndex& index, std::vector<IsotopePeak>& to,
+                int& n) {
+    const int nFrom = static_cast<int>(from.size());
+    if (variant.lanes == 0) {
+        return IndexedPass(from.data(), nFrom, element, to.data(), index, n);
+    }
+    std::vector<double> fromMass(kMaxPeaks + kLaneOverhang), toMass(kMaxPeaks + kLaneOverhang);
+    std::vector<float> fromIntensity(kMaxPeaks + kLaneOverhang),
+        toIntensity(kMaxPeaks + kLaneOverhang);
+    for (int i = 0; i < nFrom; ++i) {
+        fromMass[i] = from[i].dMass;
+        fromIntensity[i] = from[i].fIntensity;
+    }
+    const bool fits =
+        LanePassFor(variant.lanes)(fromMass.data(), fromIntensity.data(), nFrom, element,
+                                   toMass.data(), toIntensity.data(), index, n);
+    for (int i = 0; i < n; ++i) {
+        to[i] = {toMass[i], toIntensity[i]};
+    }
+    return fits;
+}
+
+// Empty when every variant this processor runs agrees with the literal pass, bit for bit.
 std::string Difference(const Scenario& s, MergeIndex& index) {
     const ElementEntry element{"Xx", static_cast<int>(s.isotopes.size()), s.isotopes.data(),
                                s.isotopes[0].dMass, 0.0f};
-    std::vector<IsotopePeak> literal(kMaxPeaks), indexed(kMaxPeaks);
+    std::vector<IsotopePeak> literal(kMaxPeaks);
     int nLiteral = -1;
-    int nIndexed = -1;
     const int nFrom = static_cast<int>(s.from.size());
     const bool literalFits = LiteralPass(s.from.data(), nFrom, element, literal.data(), nLiteral);
-    const bool indexedFits =
-        IndexedPass(s.from.data(), nFrom, element, indexed.data(), index, nIndexed);
-    if (literalFits != indexedFits) {
-        return "one pass overflowed";
-    }
-    if (nLiteral != nIndexed) {
-        return std::to_string(nIndexed) + " peaks indexed, " + std::to_string(nLiteral) +
-               " literal";
-    }
-    for (int i = 0; i < nLiteral; ++i) {
-        if (std::bit_cast<std::uint64_t>(literal[i].dMass) !=
-                std::bit_cast<std::uint64_t>(indexed[i].dMass) ||
-            std::bit_cast<std::uint32_t>(literal[i].fIntensity) !=
-                std::bit_cast<std::uint32_t>(indexed[i].fIntensity)) {
-            return "peak " + std::to_string(i) + " differs";
+    for (const IndexedVariant& variant : kVariants) {
+        if (variant.lanes != 0 && !LanePassFor(variant.lanes)) {
+            continue;
+        }
+        const std::string name = std::string(variant.name) + ": ";
+        std::vector<IsotopePeak> indexed(kMaxPeaks);
+        int nIndexed = -1;
+        if (RunVariant(variant, s.from, element, index, indexed, nIndexed) != literalFits) {
+            return name + "one pass overflowed";
+        }
+        if (nLiteral != nIndexed) {
+            return name + std::to_string(nIndexed) + " peaks indexed, " + std::to_string(nLiteral) +
+                   " literal";
+        }
+        for (int i = 0; i < nLiteral; ++i) {
+            if (std::bit_cast<std::uint64_t>(literal[i].dMass) !=
+                    std::bit_cast<std::uint64_t>(indexed[i].dMass) ||
+                std::bit_cast<std::uint32_t>(literal[i].fIntensity) !=
+                    std::bit_cast<std::uint32_t>(indexed[i].fIntensity)) {
+                return name + "peak " + std::to_string(i) + " differs";
+            }
         }
     }
     return {};

@@ -1,4 +1,4 @@
-// The indexed merge search against the literal scan: the same peaks, bit for bit, on
+// Every indexed merge search against the literal scan: the same peaks, bit for bit, on
 // patterns in mass order and on patterns whose gaps put new peaks below older ones.
 #include <bit>
 #include <cstdint>
@@ -12,25 +12,35 @@ namespace {
 
 using MergeSearchTest = IsotopeFixture;
 
-// Empty when both searches agree, else where they first differ.
+constexpr MergeSearch kIndexed[] = {MergeSearch::TwoLanes, MergeSearch::FourLanes,
+                                    MergeSearch::EightLanes};
+
+// Empty when every indexed search this processor runs agrees with the literal scan, else
+// where one first differs.
 std::string Difference(const Composition& composition, const std::string& limit) {
-    const Computed indexed = Compute(composition, limit, MergeSearch::Indexed, false);
     const Computed literal = Compute(composition, limit, MergeSearch::Literal, false);
-    const std::string name = FormulaText(composition) + "limit " + limit + ": ";
-    if (indexed.result != literal.result) {
-        return name + "results differ";
-    }
-    if (indexed.peaks.size() != literal.peaks.size()) {
-        return name + std::to_string(indexed.peaks.size()) + " peaks indexed, " +
-               std::to_string(literal.peaks.size()) + " literal";
-    }
-    for (std::size_t i = 0; i < indexed.peaks.size(); ++i) {
-        const IsotopePeak& a = indexed.peaks[i];
-        const IsotopePeak& b = literal.peaks[i];
-        if (std::bit_cast<std::uint64_t>(a.dMass) != std::bit_cast<std::uint64_t>(b.dMass) ||
-            std::bit_cast<std::uint32_t>(a.fIntensity) !=
-                std::bit_cast<std::uint32_t>(b.fIntensity)) {
-            return name + "peak " + std::to_string(i) + " differs";
+    for (const MergeSearch search : kIndexed) {
+        if (!MergeSearchRuns(search)) {
+            continue;
+        }
+        const Computed indexed = Compute(composition, limit, search, false);
+        const std::string name = FormulaText(composition) + "limit " + limit + ", search " +
+                                 std::to_string(static_cast<int>(search)) + ": ";
+        if (indexed.result != literal.result) {
+            return name + "results differ";
+        }
+        if (indexed.peaks.size() != literal.peaks.size()) {
+            return name + std::to_string(indexed.peaks.size()) + " peaks indexed, " +
+                   std::to_string(literal.peaks.size()) + " literal";
+        }
+        for (std::size_t i = 0; i < indexed.peaks.size(); ++i) {
+            const IsotopePeak& a = indexed.peaks[i];
+            const IsotopePeak& b = literal.peaks[i];
+            if (std::bit_cast<std::uint64_t>(a.dMass) != std::bit_cast<std::uint64_t>(b.dMass) ||
+                std::bit_cast<std::uint32_t>(a.fIntensity) !=
+                    std::bit_cast<std::uint32_t>(b.fIntensity)) {
+                return name + "peak " + std::to_string(i) + " differs";
+            }
         }
     }
     return {};
@@ -50,6 +60,19 @@ TEST_F(MergeSearchTest, OutOfMassOrderFormulas) {
         for (const char* limit : kLimits) {
             EXPECT_EQ(Difference(composition, limit), "");
         }
+    }
+}
+
+// From a small molecule to a protein of about 1 MDa at the default limit, where the runs
+// carry nearly every contribution.
+TEST_F(MergeSearchTest, ProteinLadder) {
+    const Composition ladder[] = {
+        Formula({{C, 254}, {H, 377}, {N, 65}, {O, 75}, {S, 6}}),
+        Formula({{C, 6464}, {H, 9950}, {N, 1706}, {O, 2014}, {S, 44}}),
+        Formula({{C, 45000}, {H, 70000}, {N, 12000}, {O, 14000}, {S, 250}}),
+    };
+    for (const Composition& composition : ladder) {
+        EXPECT_EQ(Difference(composition, "0.000001"), "");
     }
 }
 
