@@ -36,10 +36,12 @@ int RunCalculations(const CliOptions& options, std::istream& in, std::ostream& o
         formula = options.formulas[nextFormula++];
         return true;
     };
-    // A terminal is answered line by line, and the files of one formula are drawn here.
+    // A terminal is answered line by line, and the files of one formula are drawn here; a
+    // single formula is not worth starting threads for.
     const bool interactive = options.formulas.empty() && lines.Interactive();
+    const bool single = options.formulas.size() == 1;
     const int jobs = options.jobs > 0 ? options.jobs : AvailableProcessors();
-    if (jobs > 1 && !interactive && !pFiles) {
+    if (jobs > 1 && !interactive && !pFiles && !single) {
         CalculateInOrder(next, options, jobs, write);
     } else {
         for (std::string formula; next(formula);) {

@@ -1,16 +1,12 @@
 // Writing peaks as CSV.
 #include "cli/CsvOutput.h"
 
-#include <charconv>
+#include "core/NumberText.h"
 
 namespace {
 
-// As %.6f in the C locale, whatever the locale is.
 std::string SixDecimals(double value) {
-    char buffer[400];  // the longest double in fixed notation with six decimals fits
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    return std::string(buffer, written.ptr);
+    return FixedText(value, 6);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/AbbreviationTable.h"
-#include "core/AsciiNumber.h"
 #include "core/ElementTables.h"
+#include "core/NumberText.h"
 #include "core/RowSort.h"
 
 CCalculationState::CCalculationState() {
@@ -46,12 +46,20 @@ bool CCalculationState::Calculate() {
 
 std::vector<PatternRow> CCalculationState::SortedRows() const {
     std::vector<PatternRow> rows = m_arrRows;
+    // Each row's key read once, and exchanged with its row: the same order as reading it
+    // from the text at every comparison, as the list does.
+    std::vector<double> keys;
+    keys.reserve(rows.size());
+    for (const PatternRow& row : rows) {
+        keys.push_back(ReadFixedText(row.mass));
+    }
     if (rows.size() > 1) {
         QuickSortRows(
             0, static_cast<int>(rows.size()) - 1, true,
-            [&rows](int row) { return AsciiToDouble(rows[static_cast<size_t>(row)].mass); },
-            [&rows](int a, int b) {
+            [&keys](int row) { return keys[static_cast<size_t>(row)]; },
+            [&rows, &keys](int a, int b) {
                 std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
+                std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
             });
     }
     return rows;

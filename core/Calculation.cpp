@@ -1,12 +1,10 @@
 // The library's entry point: one calculation state per call.
 #include "tarnwick/Calculation.h"
 
-#include <cstdio>
-
-#include "core/AsciiNumber.h"
 #include "core/CCalculationState.h"
 #include "core/HillFormula.h"
 #include "core/Ion.h"
+#include "core/NumberText.h"
 #include "core/ReportText.h"
 
 namespace tarnwick {
@@ -14,9 +12,7 @@ namespace tarnwick {
 namespace {
 
 std::string SixDecimals(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%1.6f", value);
-    return buffer;
+    return FixedText(value, 6);
 }
 
 // charge 0: a molecule's peaks, at their masses.
@@ -24,10 +20,10 @@ std::vector<Peak> Peaks(const std::vector<PatternRow>& rows, int charge = 0) {
     std::vector<Peak> peaks;
     peaks.reserve(rows.size());
     for (const PatternRow& row : rows) {
-        const double mass = AsciiToDouble(row.mass);
+        const double mass = ReadFixedText(row.mass);
         const double mz =
-            charge == 0 ? mass : AsciiToDouble(SixDecimals(MassToCharge(row.dMass, charge)));
-        peaks.push_back({mass, AsciiToDouble(row.intensity), mz});
+            charge == 0 ? mass : ReadFixedText(SixDecimals(MassToCharge(row.dMass, charge)));
+        peaks.push_back({mass, ReadFixedText(row.intensity), mz});
     }
     return peaks;
 }

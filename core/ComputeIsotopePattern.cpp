@@ -1,26 +1,23 @@
 // The isotope pattern of the working formula, published as list rows, pattern lines and the
 // title line.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/CCalculationState.h"
 #include "core/IsotopePattern.h"
+#include "core/NumberText.h"
 
 namespace {
 
 constexpr const char* kMemCaption = "MEM Error";
 
 std::string FormatPeakNumber(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%1.6f", value);
-    return buffer;
+    return FixedText(value, 6);  // "%1.6f"
 }
 
+// " %12.6f %15.6f   |" and the bar.
 std::string PatternLine(double mass, double intensity, const std::string& bar) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, " %12.6f %15.6f   |", mass, intensity);
-    return buffer + bar;
+    return ' ' + FixedText(mass, 6, 12) + ' ' + FixedText(intensity, 6, 15) + "   |" + bar;
 }
 
 }  // namespace
