@@ -2,6 +2,7 @@
 // title line.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/CCalculationState.h"
 #include "core/IsotopePattern.h"
@@ -23,7 +24,24 @@ std::string PatternLine(double mass, double intensity, const std::string& bar) {
 }  // namespace
 
 void CCalculationState::ComputeIsotopePattern() {
-    IsotopePattern pattern(ThresholdFromLimit(m_strIntenLimit));
+    // The work area is kept for the thread's life, so that a batch does not take a quarter
+    // megabyte from the heap and give it back for every formula. A computation inside
+    // another (a window handling events while it runs) gets one of its own.
+    thread_local IsotopePattern t_pattern(0.0f);
+    thread_local bool t_bInUse = false;
+    std::optional<IsotopePattern> ownPattern;
+    IsotopePattern& pattern = t_bInUse ? ownPattern.emplace(0.0f) : t_pattern;
+    const bool bShared = !t_bInUse;
+    t_bInUse = true;
+    struct Release {
+        bool bShared;
+        ~Release() {
+            if (bShared) {
+                t_bInUse = false;
+            }
+        }
+    } release{bShared};
+    pattern.SetThreshold(ThresholdFromLimit(m_strIntenLimit));
 
     // The working formula: its first 80 characters, without blanks.
     m_szFormula[80] = '\0';

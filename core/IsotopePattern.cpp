@@ -66,6 +66,10 @@ IsotopePattern::IsotopePattern(float fThreshold) : m_fThreshold(fThreshold) {}
 IsotopePattern::~IsotopePattern() = default;
 
 bool IsotopePattern::Allocate() {
+    if (m_pCurrent && m_pIndex) {
+        m_nStart = m_nEnd = 0;
+        return true;
+    }
     m_pCurrent.reset(new (std::nothrow) IsotopePeak[kMaxPeaks]);
     m_pNext.reset(new (std::nothrow) IsotopePeak[kMaxPeaks]);
     m_pIndex.reset(new (std::nothrow) MergeIndex);

@@ -54,8 +54,11 @@ public:
     IsotopePattern(const IsotopePattern&) = delete;
     IsotopePattern& operator=(const IsotopePattern&) = delete;
 
-    // Takes the two peak buffers from the heap; false when they cannot be had.
+    // Takes the peak buffers from the heap, unless it holds them from an earlier computation;
+    // false when they cannot be had.
     bool Allocate();
+    // The threshold of the next Build, for a work area used again.
+    void SetThreshold(float fThreshold) { m_fThreshold = fThreshold; }
 
     // Adds every atom of the composition to the seed (one peak of mass 0, intensity 1).
     PatternResult Build(const Composition& composition, MergeSearch search = MergeSearch::Indexed,
