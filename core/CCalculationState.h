@@ -33,7 +33,7 @@ public:
     CCalculationState();
 
     // The whole calculation of m_strFormula at m_strIntenLimit: expansion, pattern and masses,
-    // the rows sorted into list order as the window sorts them. False when refused.
+    // in the order Calculate takes them. False when refused.
     bool Calculate();
 
     // Starts a calculation: the typed formula is kept, every earlier result is cleared.
