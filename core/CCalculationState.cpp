@@ -65,8 +65,8 @@ std::vector<PatternRow> CCalculationState::SortedRows() const {
     return rows;
 }
 
-void CCalculationState::Message(const char* pszText, const char* pszCaption) {
-    m_arrMessages.push_back({pszText, pszCaption});
+void CCalculationState::Message(const std::string& text, const std::string& caption) {
+    m_arrMessages.push_back({text, caption});
     if (m_pMessageSink) {
         m_pMessageSink->ShowMessage(m_arrMessages.back());
     }

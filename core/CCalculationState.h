@@ -40,6 +40,8 @@ public:
     void BeginCalculation();
     // The working formula the pattern scans: the first 80 characters of m_strFormula.
     void CopyWorkingFormula();
+    // Raises a message: recorded, and shown at once when there is a sink.
+    void Message(const std::string& text, const std::string& caption);
 
     // Element and isotope tables
     int FindElement(const char* pszSymbol) const;
@@ -106,7 +108,6 @@ public:
     MessageSink* m_pMessageSink = nullptr;  // null: messages are only recorded
 
 private:
-    void Message(const char* pszText, const char* pszCaption);
     void FinishToken(bool bInGroup, std::int64_t multiplier);
     void OrderIgnoredAsTyped(const std::string& typed);
     void CutIntoTokens(const std::string& text, bool bInGroup, std::int64_t multiplier);

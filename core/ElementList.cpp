@@ -130,6 +130,9 @@ void CCalculationState::RebuildFormula() {
 // Groups are read before the text around them; the pieces are put back in the order they
 // were typed, each found from where the one before it was.
 void CCalculationState::OrderIgnoredAsTyped(const std::string& typed) {
+    if (m_arrIgnored.size() < 2) {
+        return;  // nothing to order
+    }
     std::vector<std::pair<size_t, std::string>> found;
     std::vector<bool> used(typed.size(), false);
     for (std::string& piece : m_arrIgnored) {

@@ -15,10 +15,7 @@ namespace {
 constexpr const char* kCaption = "Ion Error";
 
 void Refuse(CCalculationState& state, const std::string& text) {
-    state.m_arrMessages.push_back({text, kCaption});
-    if (state.m_pMessageSink) {
-        state.m_pMessageSink->ShowMessage(state.m_arrMessages.back());
-    }
+    state.Message(text, kCaption);
 }
 
 std::string Term(const std::string& symbol, std::int64_t count) {

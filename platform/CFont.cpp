@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/QtPaintContext.h"
+
 void SetFaceName(LOGFONT& font, std::string_view face) {
     const size_t length = std::min(face.size(), static_cast<size_t>(LF_FACESIZE - 1));
     std::memcpy(font.lfFaceName, face.data(), length);
@@ -17,11 +19,7 @@ LOGFONT GetSystemFont() {
     const QFont font = QApplication::font();
     LOGFONT description;
     description.lfHeight = QFontMetrics(font).height();
-    description.lfWeight = font.weight();
-    description.lfItalic = font.italic() ? 1 : 0;
-    description.lfUnderline = font.underline() ? 1 : 0;
-    description.lfStrikeOut = font.strikeOut() ? 1 : 0;
-    SetFaceName(description, font.family().toStdString());
+    QtPaintContext::CopyFontStyle(font, description);
     return description;
 }
 

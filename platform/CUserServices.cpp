@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/QtMessageBox.h"
+#include "platform/QtPaintContext.h"
 #include "platform/QtPrintDialog.h"
 #include "platform/QtPrinterDC.h"
 #include "platform/WinTypes.h"
@@ -126,11 +127,7 @@ public:
         pointSizeTenths = static_cast<int>(std::lround(points * 10));
         font.lfHeight = -static_cast<int>(std::lround(points * dpi / 72.0));
         font.lfWidth = 0;
-        font.lfWeight = chosen.weight();
-        font.lfItalic = chosen.italic() ? 1 : 0;
-        font.lfUnderline = chosen.underline() ? 1 : 0;
-        font.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
-        SetFaceName(font, chosen.family().toStdString());
+        QtPaintContext::CopyFontStyle(chosen, font);
         return true;
     }
 };

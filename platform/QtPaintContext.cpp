@@ -104,6 +104,14 @@ void QtPaintContext::Fill(QPainter& painter, const CRect& rect, COLORREF color) 
                      QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
 }
 
+void QtPaintContext::CopyFontStyle(const QFont& from, LOGFONT& to) {
+    to.lfWeight = from.weight();
+    to.lfItalic = from.italic() ? 1 : 0;
+    to.lfUnderline = from.underline() ? 1 : 0;
+    to.lfStrikeOut = from.strikeOut() ? 1 : 0;
+    SetFaceName(to, from.family().toStdString());
+}
+
 QFont QtPaintContext::MakeFont(const CFont& font, const QFont& deviceFont,
                                const QPaintDevice* device) {
     LOGFONT description;

@@ -40,6 +40,9 @@ public:
     // The Qt font for a font selected on a device; deviceFont when it was never created. A
     // cell height (above 0) is met by scaling the pixel size to the face's metrics.
     static QFont MakeFont(const CFont& font, const QFont& deviceFont, const QPaintDevice* device);
+    // The other way: a Qt font's weight, slant, underline, strike-out and face into a font
+    // record; its size is the caller's to set, in the record's units.
+    static void CopyFontStyle(const QFont& from, LOGFONT& to);
     // The text's box as DrawText lays it out.
     static QRect TextBox(const QFontMetrics& metrics, CPoint at, const std::string& text,
                          unsigned align);

@@ -328,15 +328,11 @@ int CListPrinter::DrawPageHeader(int y, CFont& headerFont, const std::string& ti
     return next + 20;
 }
 
-int CListPrinter::DrawColumnHeadings(CDC& dc, int y, CFont& listFont, int columns,
-                                     const std::vector<int>& widths,
-                                     const std::vector<unsigned>& formats,
-                                     const std::vector<std::string>& titles) {
-    const int pageWidth = dc.GetDeviceCaps(HORZRES);
-    const int height = HeightOf(listFont);
-    CFont* const pOldFont = dc.SelectObject(&listFont);
-    // The texts paint no background, so no later text box can cover a rule.
-    const int oldBkMode = dc.SetBkMode(TRANSPARENT);
+// The cells of one line, left to right while they fit the page, each column after the first
+// with its rule on its left edge, ruleLength long.
+void CListPrinter::DrawCells(CDC& dc, int pageWidth, int y, int height, int ruleLength, int columns,
+                             const std::vector<int>& widths, const std::vector<unsigned>& formats,
+                             const std::function<std::string(int)>& textOf) {
     int x = 0;
     for (int column = 0; column < columns; ++column) {
         if ((m_bTruncateColumns && x + widths[column] > pageWidth) || x > pageWidth) {
@@ -346,14 +342,27 @@ int CListPrinter::DrawColumnHeadings(CDC& dc, int y, CFont& listFont, int column
             continue;
         }
         const int left = x;
-        dc.DrawText(titles[column], CellBox(dc, left, widths[column], y, height),
+        dc.DrawText(textOf(column), CellBox(dc, left, widths[column], y, height),
                     formats[column] | kOneLine);
         x += widths[column];
         if (m_bColumnSeparator && column > 0) {
             dc.MoveTo(left, y);
-            dc.LineTo(left, y + height + 10);
+            dc.LineTo(left, y + ruleLength);
         }
     }
+}
+
+int CListPrinter::DrawColumnHeadings(CDC& dc, int y, CFont& listFont, int columns,
+                                     const std::vector<int>& widths,
+                                     const std::vector<unsigned>& formats,
+                                     const std::vector<std::string>& titles) {
+    const int pageWidth = dc.GetDeviceCaps(HORZRES);
+    const int height = HeightOf(listFont);
+    CFont* const pOldFont = dc.SelectObject(&listFont);
+    // The texts paint no background, so no later text box can cover a rule.
+    const int oldBkMode = dc.SetBkMode(TRANSPARENT);
+    DrawCells(dc, pageWidth, y, height, height + 10, columns, widths, formats,
+              [&titles](int column) { return titles[column]; });
     // The heading rule runs in the middle of the gap below the titles.
     CPen rule(PS_SOLID, 3, kBlack);
     CPen* const pOldPen = dc.SelectObject(&rule);
@@ -379,24 +388,9 @@ int CListPrinter::DrawRow(CDC& dc, int pageWidth, int bottom, int y, CFont& list
     }
     CFont* const pOldFont = dc.SelectObject(&listFont);
     const int oldBkMode = dc.SetBkMode(TRANSPARENT);
-    int x = 0;
-    const int columns = static_cast<int>(widths.size());
-    for (int column = 0; column < columns; ++column) {
-        if ((m_bTruncateColumns && x + widths[column] > pageWidth) || x > pageWidth) {
-            break;
-        }
-        if (widths[column] == 0) {
-            continue;
-        }
-        const int left = x;
-        dc.DrawText(BufferText(pList->GetItemText(row, column)),
-                    CellBox(dc, left, widths[column], y, height), formats[column] | kOneLine);
-        x += widths[column];
-        if (m_bColumnSeparator && column > 0) {
-            dc.MoveTo(left, y);
-            dc.LineTo(left, y + height + 6);
-        }
-    }
+    DrawCells(dc, pageWidth, y, height, height + 6, static_cast<int>(widths.size()), widths,
+              formats,
+              [pList, row](int column) { return BufferText(pList->GetItemText(row, column)); });
     y += height;
     // After the row's texts, in the middle of the gap below them.
     if (m_bLineSeparator) {

@@ -2,6 +2,7 @@
 // the column titles, the rows and an optional footer band, and the settings that steer it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
 
 private:
     std::string TimePrintedText() const;
+    void DrawCells(CDC& dc, int pageWidth, int y, int height, int ruleLength, int columns,
+                   const std::vector<int>& widths, const std::vector<unsigned>& formats,
+                   const std::function<std::string(int)>& textOf);
 };
 
 // Copies a face name into a 255-byte field, cut to fit.
